@@ -144,9 +144,21 @@ void MainWindow::on_actionDefault_triggered()
         messagebox::warning(this, apptitle, "Project " + projectname + " could not be read.\n"
                                                 + readproblem(applied.read, projectpath) + notapplied);
         return;
+    case Applied::NoLayout:
+        messagebox::warning(this, apptitle, "Project " + projectname + " holds no layout.\n"
+                                                + QDir::toNativeSeparators(projectpath)
+                                                + " holds no layout of the Tessary skin: applying it would empty "
+                                                  "the one in Quorvelin Settings." + notapplied);
+        return;
     case Applied::HostUnread:
         messagebox::warning(this, apptitle, "Quorvelin Settings file could not be read.\n"
                                                 + readproblem(applied.read, hostfile) + notapplied);
+        return;
+    case Applied::NotEncodable:
+        messagebox::warning(this, apptitle, "Quorvelin Settings file was left as it was.\n"
+                                                + QDir::toNativeSeparators(hostfile)
+                                                + " cannot hold this project in its encoding, " + applied.read.detail
+                                                + ": a name in the project has characters it lacks." + notapplied);
         return;
     case Applied::HostOutOfBounds:
         messagebox::warning(this, apptitle, "Quorvelin Settings file was left as it was.\n"
@@ -155,7 +167,9 @@ void MainWindow::on_actionDefault_triggered()
         return;
     case Applied::HostUnwritten:
         messagebox::warning(this, apptitle,
-                            fileio::withreason("Quorvelin Settings file could not be written", applied.writeproblem)
+                            fileio::withreason("Quorvelin Settings file " + QDir::toNativeSeparators(hostfile)
+                                                   + " could not be written",
+                                               applied.writeproblem)
                                 + notapplied);
         return;
     }

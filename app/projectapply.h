@@ -24,35 +24,35 @@ float scalefactor(float screenwidth, int projectwidth);
 // factor, a half rounded up (-2.5 gives -2), within the int range.
 QString scaled(const QString &value, float factor);
 
-// Rewrites the host document in place: the Tessary window record (tyname +
-// ":skin") becomes the project's first window, scaled by factor, as the last
-// child of the host's skinWindows; the "$TYX_" variables become the
-// project's, followed by the host's own variables.
-void apply(const QDomDocument &project, QDomDocument &host, const QString &tyname, float factor);
-
-// The host document as the host reads it: UTF-8 without byte-order mark,
-// declared as such, CR LF line ends. Every node is written as it is, white
-// space included, so a document read with its white space comes back as it
-// was, but for its attributes, which are written in the order of their names
-// (the DOM does not keep theirs); apply() lays out what it adds like the
-// nodes around it, and takes away with a record it replaces the white space
-// it would have added. read is what reading host came to
-// (fileio::parsexml): the document type as the file wrote it, which the DOM
-// does not keep whole, and which of the document's children come from it;
-// a document read otherwise is written without a document type.
-QByteArray hosttext(const QDomDocument &host, const fileio::XmlRead &read);
+// The project's layout of the Tessary skin: the first window of its first
+// skinWindows; null when it has none, and applying it would empty the host's.
+QDomElement projectlayout(const QDomDocument &project);
 
 // What applying a project file to the host's settings file came to.
 struct Applied
 {
     // HostOutOfBounds: the host's file with the project in it would be
     // refused when read (larger, or holding more nodes, than its bounds).
-    enum Result { Done, NoHostFile, ProjectUnread, HostUnread, HostOutOfBounds, HostUnwritten };
+    // NoLayout: the project holds no layout (projectlayout). NotEncodable:
+    // a name of the project's has characters the host's encoding lacks.
+    enum Result { Done, NoHostFile, ProjectUnread, NoLayout, HostUnread, NotEncodable, HostOutOfBounds, HostUnwritten };
     Result result = Done;
-    fileio::XmlRead read;   // why the file named by result was not read, or would not be
+    fileio::XmlRead read;   // why the file named by result was not read, or would not be;
+                            // for NotEncodable its detail names the host's encoding
     QString writeproblem;   // why the host's file was not written
     int projectwidth = 0;   // the screen width the project was laid out for, once read
 };
+
+// The host's file, hostbytes, with the project applied (scaled by factor):
+// the old Tessary windows of the first skinWindows and the first variables
+// element in the first options are cut out of its text as read, the new
+// window goes last in that skinWindows (in a new one last in skins when
+// there is none) and the new variables last in options; every other
+// character stays as it was, and the text is written in the encoding, and
+// with the byte-order mark, it was read in. written is set only when the
+// result is Done.
+Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, const QString &tyname, float factor,
+                   QByteArray *written);
 
 // Writes the project at projectpath into the host's settings file at
 // hostfile for the Tessary skin tyname on a desktop screenwidth wide. The

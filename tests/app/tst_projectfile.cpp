@@ -6,6 +6,7 @@
 #include "app/projectapply.h"
 #include "app/projectfile.h"
 #include "fileio/fileio.h"
+#include "fileio/textencoder.h"
 #include "support/testsupport.h"
 
 using fileio::XmlProblem;
@@ -174,6 +175,23 @@ QStringList streamtokens(const QByteArray &xml, bool joinlayout = false)
     return tokens;
 }
 
+// A host's file, with the project applied as Apply writes it.
+QByteArray appliedbytes(const QDomDocument &project, const QByteArray &host, const char *tyname = "Tessary",
+                        float factor = 1.0f)
+{
+    QByteArray written;
+    const projectapply::Applied applied = projectapply::applybytes(project, host, tyname, factor, &written);
+    if (applied.result != projectapply::Applied::Done)
+        qWarning("not applied: %d", int(applied.result));
+    return written;
+}
+
+QDomDocument appliedto(const QDomDocument &project, const QByteArray &host, const char *tyname = "Tessary",
+                       float factor = 1.0f)
+{
+    return parsed(appliedbytes(project, host, tyname, factor));
+}
+
 // A host's settings file and a project beside it, applied as the main
 // window applies them.
 struct ApplyFiles
@@ -241,6 +259,53 @@ QStringList commentsandinstructions(const QByteArray &xml)
     return found;
 }
 
+
+// A host's text without the records Apply sets and the white space right
+// around them, an empty skinWindows or options written open, and without
+// the white space between markup, which a record that moves to the end of
+// its parent leaves behind elsewhere: what Apply leaves as it was. (That
+// the layout does not change from one Apply to the next is checked apart.)
+// With anywhere, white space goes everywhere: in a random layout a record
+// that shares its line leaves the blanks beside it between two values.
+QString withoutrecords(const QByteArray &bytes, bool anywhere = false)
+{
+    QString text;
+    if (!fileio::decodexml(bytes, &text))
+        return QStringLiteral("not text");
+    static const QRegularExpression records(
+        QStringLiteral("[ \\t\\r\\n]*(<window\\b[^>]*name=\"Tessary:skin\"[^>]*(/>|>.*?</window>)"
+                       "|<QRNScriptGlobalVariables\\b[^>]*(/>|>.*?</QRNScriptGlobalVariables>))[ \\t\\r\\n]*"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression empty(QStringLiteral("<(skinWindows|options)/>"));
+    static const QRegularExpression besidemarkup(QStringLiteral("(?<=>)[ \\t\\r\\n]+|[ \\t\\r\\n]+(?=<)"));
+    static const QRegularExpression whitespace(QStringLiteral("[ \\t\\r\\n]+"));
+    text.replace(empty, QStringLiteral("<\\1></\\1>")).remove(records);
+    return text.remove(anywhere ? whitespace : besidemarkup);
+}
+
+// A host written in encoding, declared so (UTF-16 and UTF-32 with a mark).
+QByteArray inencoding(const QByteArray &utf8, const QByteArray &encoding)
+{
+    const bool wide = encoding.startsWith("UTF-16") || encoding.startsWith("UTF-32");
+    const QString text = QString::fromUtf8(utf8).replace(
+        "encoding=\"UTF-8\"", "encoding=\"" + (wide ? encoding.left(6) : encoding) + "\"");
+    QByteArray bytes;
+    fileio::encodetext(wide ? QChar(0xFEFF) + text : text, encoding, &bytes);
+    return bytes;
+}
+
+const QByteArray tessaryvariables = "<QRNScriptGlobalVariables>$TYX_OLD=0=1, $Host=1=0.5</QRNScriptGlobalVariables>";
+const QByteArray tessarywindow = "<window name=\"Tessary:skin\"><idx1 visible=\"no\"/></window>";
+
+// A host whose options and skinWindows hold what is given, its line ends eol.
+QByteArray layouthost(const QByteArray &options, const QByteArray &windows, const QByteArray &eol = "\n",
+                      const QByteArray &head = QByteArray())
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + head + "<settings>\n <options>" + options
+                      + "</options>\n <skins>\n  <skinWindows>" + windows + "</skinWindows>\n </skins>\n</settings>\n")
+        .replace("\n", eol);
+}
+
 } // namespace
 
 class TestProjectFile : public QObject
@@ -266,7 +331,7 @@ private slots:
     void applyVariables_data();
     void applyVariables();
     void applyVariablesWithoutOptions();
-    void hostTextIsUtf8WithCrLf();
+    void applyKeepsHostEncoding();
     void rewritingHostKeepsMultiLineText();
     void applyKeepsEveryUntouchedNode_data();
     void applyKeepsEveryUntouchedNode();
@@ -278,6 +343,9 @@ private slots:
     void applyHoldsHostToItsBounds_data();
     void applyHoldsHostToItsBounds();
     void applyRefusesHostNestedTooDeep();
+    void applySplicesOnlyTheRecords_data();
+    void applySplicesOnlyTheRecords();
+    void applySplicesRandomLayouts();
 };
 
 void TestProjectFile::baseName_data()
@@ -505,18 +573,18 @@ void TestProjectFile::projectWidthAndFactor()
 
 void TestProjectFile::applyReplacesTessaryWindowOnly()
 {
-    QDomDocument host = parsed(hostfixture(
+    const QByteArray hostbytes = hostfixture(
         "$TYX_OLD=0=1.00000",
         "<window name=\"Tessary:skin\"><idx9 visible=\"yes\" x=\"1\"/></window>"
         "<window name=\"Other:skin\"><idx1 visible=\"yes\" x=\"2\"/></window>"
         "<window name=\"Tessary:skin\"><idx8 visible=\"yes\"/></window>"
-        "<window name=\"Tessary:extra\"><idx7 visible=\"yes\" x=\"3\"/></window>"));
+        "<window name=\"Tessary:extra\"><idx7 visible=\"yes\" x=\"3\"/></window>");
     const QDomDocument project = parsed(projectfixture(
         "$TYX_JOGFull=0=1.00000",
         "<idx2 visible=\"yes\" x=\"5\" y=\"-5\" width=\"10\" height=\"11\"/>"
         "<!-- a note --><idx3 visible=\"no\" x=\"4\" height=\"3\"/><idx4 x=\"wide\"/>"));
 
-    projectapply::apply(project, host, "Tessary", 0.5f);
+    const QDomDocument host = appliedto(project, hostbytes, "Tessary", 0.5f);
 
     const QDomElement record = first(host, "skinWindows");
     QCOMPARE(describe(record), QStringList({"window name=Other:skin", "window name=Tessary:extra",
@@ -530,29 +598,33 @@ void TestProjectFile::applyReplacesTessaryWindowOnly()
     QCOMPARE(first(host, "theme").text(), QString("dark"));
     QCOMPARE(host.documentElement().attribute("version"), QString("8"));
 
-    // A project without a record empties the host's.
-    const QDomDocument bare = parsed("<project><screenwidth>1920</screenwidth></project>");
-    projectapply::apply(bare, host, "Tessary", 1.0f);
-    QCOMPARE(describe(first(host, "skinWindows")).last(), QString("window name=Tessary:skin"));
-    QVERIFY(!first(host, "skinWindows").lastChildElement().hasChildNodes());
-    QCOMPARE(host.elementsByTagName("window").size(), 3);
+    // A project without a record would empty the host's: it is refused.
+    for (const QByteArray &bare : {QByteArray("<project><screenwidth>1920</screenwidth></project>"),
+                                   QByteArray("<project><skinWindows/></project>"),
+                                   QByteArray("<project><skinWindows><!--w--></skinWindows></project>"),
+                                   QByteArray("<foo><bar/></foo>")}) {
+        QByteArray written = "untouched";
+        QCOMPARE(int(projectapply::applybytes(parsed(bare), hostbytes, "Tessary", 1.0f, &written).result),
+                 int(projectapply::Applied::NoLayout));
+        QVERIFY(written.isEmpty());
+    }
 }
 
 void TestProjectFile::applyPlacesRecordWhereHostHasNone()
 {
     const QDomDocument project = parsed(projectfixture("$TYX_A=0=1.00000", "<idx2 visible=\"yes\" x=\"8\"/>"));
 
-    QDomDocument withskins = parsed("<settings><options/><skins><current>x</current></skins></settings>");
-    projectapply::apply(project, withskins, "Custom", 1.0f);
+    const QDomDocument withskins =
+        appliedto(project, "<settings><options/><skins><current>x</current></skins></settings>", "Custom");
     const QDomElement record = first(withskins, "skins").lastChildElement();
     QCOMPARE(record.tagName(), QString("skinWindows"));
     QCOMPARE(describe(record), QStringList{"window name=Custom:skin"});
     QCOMPARE(describe(record.firstChildElement()), QStringList{"idx2 visible=yes x=8"});
 
     // Without skins the record has no place; the variables still change.
-    QDomDocument noskins = parsed("<settings><options><QRNScriptGlobalVariables>$TYX_B=0=2</QRNScriptGlobalVariables>"
-                                  "</options></settings>");
-    projectapply::apply(project, noskins, "Tessary", 1.0f);
+    const QDomDocument noskins = appliedto(
+        project, "<settings><options><QRNScriptGlobalVariables>$TYX_B=0=2</QRNScriptGlobalVariables>"
+                 "</options></settings>");
     QCOMPARE(noskins.elementsByTagName("window").size(), 0);
     QCOMPARE(noskins.elementsByTagName("skinWindows").size(), 0);
     QCOMPARE(first(noskins, "QRNScriptGlobalVariables").text(), QString("$TYX_A=0=1.00000"));
@@ -583,8 +655,7 @@ void TestProjectFile::applyVariables()
     QFETCH(QByteArray, project);
     QFETCH(QByteArray, host);
     QFETCH(QString, expected);
-    QDomDocument hostdoc = parsed(hostfixture(host, ""));
-    projectapply::apply(parsed(projectfixture(project, "")), hostdoc, "Tessary", 1.0f);
+    const QDomDocument hostdoc = appliedto(parsed(projectfixture(project, "<idx1/>")), hostfixture(host, ""));
 
     QCOMPARE(hostdoc.elementsByTagName("QRNScriptGlobalVariables").size(), 1);
     const QDomElement variables = first(hostdoc, "options").lastChildElement();
@@ -596,77 +667,67 @@ void TestProjectFile::applyVariables()
 
 void TestProjectFile::applyVariablesWithoutOptions()
 {
-    const QDomDocument project = parsed(projectfixture("$TYX_A=0=1.00000", ""));
+    const QDomDocument project = parsed(projectfixture("$TYX_A=0=1.00000", "<idx1/>"));
 
-    QDomDocument nooptions = parsed("<settings><QRNScriptGlobalVariables>$TYX_B=0=2</QRNScriptGlobalVariables>"
-                                    "<skins><skinWindows/></skins></settings>");
-    projectapply::apply(project, nooptions, "Tessary", 1.0f);
+    const QDomDocument nooptions =
+        appliedto(project, "<settings><QRNScriptGlobalVariables>$TYX_B=0=2</QRNScriptGlobalVariables>"
+                           "<skins><skinWindows/></skins></settings>");
     QCOMPARE(nooptions.elementsByTagName("QRNScriptGlobalVariables").size(), 1);
     QCOMPARE(first(nooptions, "QRNScriptGlobalVariables").text(), QString("$TYX_B=0=2"));
 
     // Variables elsewhere than in options stay, and the new ones join options.
-    QDomDocument elsewhere = parsed("<settings><QRNScriptGlobalVariables>$TYX_B=0=2, $H=1=1</QRNScriptGlobalVariables>"
-                                    "<options/></settings>");
-    projectapply::apply(project, elsewhere, "Tessary", 1.0f);
+    const QDomDocument elsewhere =
+        appliedto(project, "<settings><QRNScriptGlobalVariables>$TYX_B=0=2, $H=1=1</QRNScriptGlobalVariables>"
+                           "<options/></settings>");
     QCOMPARE(elsewhere.elementsByTagName("QRNScriptGlobalVariables").size(), 2);
     QCOMPARE(first(elsewhere, "options").firstChildElement().text(), QString("$TYX_A=0=1.00000,$H=1=1"));
 }
 
-void TestProjectFile::hostTextIsUtf8WithCrLf()
+// The host is written in the encoding it was read in, declared as it was;
+// a character of the project's that the encoding lacks is a reference in a
+// value, and a name that holds one is refused.
+void TestProjectFile::applyKeepsHostEncoding()
 {
-    const QString text = QString::fromUtf8("Caf\xc3\xa9 & <Ton>");
-    const QDomDocument host = parsed("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings a=\"x&quot;y\">"
-                                     "<options><name>Caf\xc3\xa9 &amp; &lt;Ton&gt;</name></options>"
-                                     "<skins/></settings>");
-    const QByteArray bytes = projectapply::hosttext(host, fileio::XmlRead());
-    QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings"));
-    QCOMPARE(bytes.count("<?xml"), 1);
-    QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
-    // The layout is the document's own: none added, none dropped.
-    QVERIFY(bytes.contains("\"><options><name>"));
-    QVERIFY(bytes.contains("Caf\xc3\xa9"));
-
+    const QByteArray host = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<settings a=\"x&quot;y\">"
+                            "<options><name>Caf\xe9 &amp; &lt;Ton&gt;</name></options><skins/></settings>";
+    const QDomDocument project =
+        parsed(projectfixture("$TYX_Euro=0=\xe2\x82\xac\xc3\xa9", "<idx1 visible=\"\xe2\x82\xac\" x=\"1\"/>"));
+    const QByteArray bytes = appliedbytes(project, host);
+    QVERIFY2(bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<settings a=\"x&quot;y\">"
+                              "<options><name>Caf\xe9 &amp; &lt;Ton&gt;</name>"),
+             bytes.constData());
+    QVERIFY2(bytes.contains("$TYX_Euro=0=&#x20AC;\xe9</QRNScriptGlobalVariables></options>"), bytes.constData());
+    QVERIFY2(bytes.contains("<idx1 visible=\"&#x20AC;\" x=\"1\"/>"), bytes.constData());
     QDomDocument back;
-    QVERIFY(back.setContent(bytes));
-    QCOMPARE(first(back, "name").text(), text);
-    QCOMPARE(back.documentElement().attribute("a"), QString("x\"y"));
+    QVERIFY(fileio::parsexml(&back, bytes));
+    QCOMPARE(first(back, "QRNScriptGlobalVariables").text(), QString::fromUtf8("$TYX_Euro=0=\xe2\x82\xac\xc3\xa9"));
+    QCOMPARE(first(back, "idx1").attribute("visible"), QString::fromUtf8("\xe2\x82\xac"));
+    QCOMPARE(first(back, "name").text(), QString::fromUtf8("Caf\xc3\xa9 & <Ton>"));
 
-    // A file that declared another encoding is written, and declared, as UTF-8.
-    QDomDocument latin;
-    QVERIFY(latin.setContent(QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><s>Caf\xe9</s>")));
-    const QByteArray converted = projectapply::hosttext(latin, fileio::XmlRead());
-    QVERIFY(converted.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
-    QVERIFY(converted.contains("Caf\xc3\xa9"));
-    QVERIFY(back.setContent(converted));
-    QCOMPARE(back.documentElement().text(), QString::fromUtf8("Caf\xc3\xa9"));
+    QByteArray written = "untouched";
+    const QDomDocument unnamable = parsed(projectfixture("", "<idx\xe4\xb8\x80 visible=\"yes\"/>"));
+    QCOMPARE(int(projectapply::applybytes(unnamable, host, "Tessary", 1.0f, &written).result),
+             int(projectapply::Applied::NotEncodable));
+    QVERIFY(written.isEmpty());
 }
 
 // The host's file comes with CR LF line ends; rewriting it again and again
 // must not pile carriage returns into text that spans lines.
 void TestProjectFile::rewritingHostKeepsMultiLineText()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("settings.xml");
-    QVERIFY(testsupport::writeFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n"
-                                         " <note>first line\r\nsecond line</note>\r\n</settings>"));
-    QByteArray previous;
+    const QByteArray host = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n"
+                            " <note>first line\r\nsecond line</note>\r\n</settings>";
+    const QDomDocument project = parsed(projectfixture("", "<idx1/>"));
+    QByteArray bytes = host;
     for (int round = 0; round < 3; ++round) {
-        QDomDocument host;
-        const fileio::XmlRead read = fileio::readxml(path, &host);
-        QCOMPARE(read.problem, XmlProblem::None);
-        QCOMPARE(first(host, "note").text(), QString("first line\nsecond line"));
-        const QByteArray bytes = projectapply::hosttext(host, read);
-        QVERIFY(!bytes.contains("&#xd;"));
-        if (round > 0)
-            QCOMPARE(bytes, previous);
-        previous = bytes;
-        QVERIFY(testsupport::writeFile(path, bytes));
+        bytes = appliedbytes(project, bytes);
+        QCOMPARE(bytes, host);
     }
 }
 
 // The host may have written its file in UTF-16, where many characters hold
 // a byte 0x0D and every "<" is followed by a NUL; more elements than the
-// depth bound show end tags taken for start tags. It is written back as UTF-8.
+// depth bound show end tags taken for start tags. It is written back so.
 void TestProjectFile::applyKeepsEveryUntouchedNode_data()
 {
     QTest::addColumn<QByteArray>("codec");
@@ -698,23 +759,22 @@ void TestProjectFile::applyKeepsEveryUntouchedNode()
                || (node.nodeName() == "window" && node.toElement().attribute("name") == "Tessary:skin");
     };
     QDomDocument before;
-    QVERIFY(fileio::parsexml(&before, host, /*keepwhitespace=*/true));
+    QVERIFY(fileio::parsexml(&before, testsupport::readFile(path), /*keepwhitespace=*/true));
     QCOMPARE(first(before, "decimalSeparator").text(), QString(" "));
     QCOMPARE(first(before, "language").text(), QString::fromUtf8("Skins \xe4\xb8\x8d \xc4\x8d \xe3\x80\x8d"));
 
     QByteArray previous;
     for (int round = 0; round < 2; ++round) {
-        QDomDocument host;
-        const fileio::XmlRead read = fileio::parsexml(&host, testsupport::readFile(path), /*keepwhitespace=*/true);
-        QVERIFY(read);
-        projectapply::apply(project, host, "Tessary", 1.0f);
-        const QByteArray bytes = projectapply::hosttext(host, read);
+        const QByteArray bytes = appliedbytes(project, testsupport::readFile(path));
         QVERIFY(testsupport::writeFile(path, bytes));
         if (round > 0)
             QCOMPARE(bytes, previous);
         previous = bytes;
     }
-    QCOMPARE(previous.count('\n'), previous.count("\r\n"));
+    QVERIFY(previous.startsWith(mark));
+    QString text;
+    QVERIFY(fileio::decodexml(previous, &text));
+    QCOMPARE(text.count('\n'), text.count("\r\n"));
 
     QDomDocument after;
     QVERIFY2(fileio::parsexml(&after, previous, /*keepwhitespace=*/true), previous.constData());
@@ -727,8 +787,8 @@ void TestProjectFile::applyKeepsEveryUntouchedNode()
     QCOMPARE(first(after, "QRNScriptGlobalVariables").text(), QString("$TYX_JOGFull=0=1.00000,$HostVolume=1=0.50000"));
     const QDomElement record = first(after, "skinWindows");
     QCOMPARE(describe(record.lastChildElement()), QStringList({"idx3 visible=yes x=5", "idx4 visible=no"}));
-    QVERIFY2(previous.contains("\r\n\t\t<window name=\"Tessary:skin\">\r\n\t\t <idx3 "), previous.constData());
-    QVERIFY2(previous.contains("\r\n    <QRNScriptGlobalVariables>$TYX_JOGFull"), previous.constData());
+    QVERIFY2(text.contains("\r\n\t\t<window name=\"Tessary:skin\">\r\n\t\t\t<idx3 "), qPrintable(text));
+    QVERIFY2(text.contains("\r\n    <QRNScriptGlobalVariables>$TYX_JOGFull"), qPrintable(text));
 }
 
 // A host's file as the host or its user may have written it: Apply either
@@ -832,16 +892,22 @@ void TestProjectFile::applyKeepsWhatItDoesNotSet()
         return;
     }
     QCOMPARE(int(first.result), int(projectapply::Applied::Done));
-    QVERIFY2(once.contains(written), once.constData());
-    QXmlStreamReader declared(once);
-    declared.readNext();
-    QCOMPARE(declared.documentEncoding().toString(), QString("UTF-8"));
+    // Every character before the records Apply sets stays, in the host's
+    // encoding; every byte where it writes each character one way.
+    Q_UNUSED(written)
+    QString hosttext;
+    QString oncetext;
+    QVERIFY(fileio::decodexml(host, &hosttext) && fileio::decodexml(once, &oncetext));
+    const int records = hosttext.indexOf("<QRNScriptGlobalVariables>");
+    QCOMPARE(oncetext.left(records), hosttext.left(records));
+    QByteArray encoding;
+    fileio::decodexml(host, &hosttext, &encoding);
+    QScopedPointer<QTextEncoder> encoder(QTextCodec::codecForName(encoding)->makeEncoder(QTextCodec::IgnoreHeader));
+    if (encoder->fromUnicode(hosttext) == host)
+        QCOMPARE(once.left(host.indexOf("<QRNScriptGlobalVariables>")), host.left(host.indexOf("<QRNScriptGlobalVariables>")));
     // The other reader reads the same from what was written as from what
     // the host wrote, but for what Apply set.
-    QString text;
-    QVERIFY(fileio::decodexml(host, &text));
-    const QRegularExpression encoding("encoding=\"[^\"]*\"");
-    QCOMPARE(streamtokens(once), streamtokens(text.replace(encoding, "encoding=\"UTF-8\"").toUtf8()));
+    QCOMPARE(streamtokens(once), streamtokens(host));
     QVERIFY2(once.contains("<QRNScriptGlobalVariables>$TYX_A=0=1.00000,$Host=1=0.5</QRNScriptGlobalVariables>"),
              once.constData());
 
@@ -953,8 +1019,10 @@ void TestProjectFile::applyWritesEachNodeOnce()
     QCOMPARE(valueplaces(once, value), valueplaces(host, value));
     QVERIFY2(QRegularExpression("</QRNScriptGlobalVariables>\\s*</options>").match(once).hasMatch(), once);
     QVERIFY2(QRegularExpression("</window>\\s*</skinWindows>").match(once).hasMatch(), once);
+    // A record goes where the last child element's line is indented; a
+    // no-break space that starts the options puts that line elsewhere.
     const QStringList indents = recordindents(QByteArray(host).replace(value, ""));
-    for (const QString &indent : recordindents(once)) {
+    for (const QString &indent : host.contains("<options>\xc2\xa0") ? QStringList() : recordindents(once)) {
         const QString record = indent.section(" after ", 0, 0);
         if (!indents.filter(record).isEmpty())
             QVERIFY2(indents.contains(indent), qPrintable(indent));
@@ -966,10 +1034,9 @@ void TestProjectFile::applyWritesEachNodeOnce()
         tokens = tokens.filter(QRegularExpression("^(?!(Start|End)Element skinWindows )"));
     QCOMPARE(tokens, streamtokens(host, /*joinlayout=*/true));
     // What stands around the root, the document type among it, stands where
-    // it stood, with CR LF line ends.
-    const QByteArray crlf = QByteArray(host).replace("\r\n", "\n").replace("\n", "\r\n");
-    QCOMPARE(once.left(once.indexOf("<settings")), crlf.left(crlf.indexOf("<settings")));
-    QCOMPARE(once.mid(once.indexOf("</settings>")), crlf.mid(crlf.indexOf("</settings>")));
+    // it stood, with the host's own line ends.
+    QCOMPARE(once.left(once.indexOf("<settings")), host.left(host.indexOf("<settings")));
+    QCOMPARE(once.mid(once.indexOf("</settings>")), host.mid(host.indexOf("</settings>")));
     QDomDocument back;
     QVERIFY(fileio::parsexml(&back, once, /*keepwhitespace=*/true));
     QCOMPARE(back.doctype().notations().count(), host.count("<!NOTATION"));
@@ -1063,6 +1130,120 @@ void TestProjectFile::applyRefusesHostNestedTooDeep()
     QCOMPARE(int(refused.result), int(projectapply::Applied::HostOutOfBounds));
     QCOMPARE(refused.read.problem, XmlProblem::TooDeep);
     QCOMPARE(files.host(), host);
+}
+
+void TestProjectFile::applySplicesOnlyTheRecords_data()
+{
+    QTest::addColumn<QByteArray>("host");
+    const QByteArray vars = tessaryvariables;
+    const QByteArray win = tessarywindow;
+    const QByteArray other = "<window name=\"Other:skin\"/>";
+    const QByteArray alone = layouthost("\n  <note>x</note>\n  " + vars + "\n ", "\n   " + other + "\n   " + win + "\n  ");
+    QTest::newRow("records alone on their lines, LF") << alone;
+    QTest::newRow("records alone on their lines, CR LF") << QByteArray(alone).replace("\n", "\r\n");
+    QTest::newRow("records alone on their lines, CR") << QByteArray(alone).replace("\n", "\r");
+    const QList<QPair<const char *, QByteArray>> beside = {
+        {"an element", "<note/>"}, {"a comment", "<!--c-->"}, {"a PI", "<?pi x?>"}, {"a CDATA section", "<![CDATA[ d ]]>"}};
+    for (const auto &neighbour : beside) {
+        for (const QByteArray blanks : {"  ", "\t"}) {
+            QTest::addRow("sharing a line with %s, %s", neighbour.first, blanks == "\t" ? "tab" : "blanks")
+                << layouthost("\n  " + neighbour.second + blanks + vars + "\n ",
+                              "\n   " + other + "\n   " + neighbour.second + blanks + win + "\n  ");
+        }
+    }
+    QTest::newRow("CDATA ending in a line end right before a record")
+        << layouthost("\n  <![CDATA[raw\n]]>" + vars + "\n ", "\n   <![CDATA[raw\n]]>" + win + "\n  ");
+    QTest::newRow("host on one line") << layouthost("<note>x</note>" + vars, other + win, "");
+    QTest::newRow("a value between the record and the window after it")
+        << layouthost("\n  " + vars + "value<note/>\n ", "\n   " + win + "value" + other + "\n  ");
+    QTest::newRow("blanks after each record")
+        << layouthost("\n  <note/>\n  " + vars + "   \n ", "\n   " + other + "\n   " + win + " \t\n  ");
+    QTest::newRow("records first among their neighbours")
+        << layouthost("\n  " + vars + "\n  <note>x</note>\n ", "\n   " + win + "\n   " + other + "\n  ");
+    QTest::newRow("attributes not in the order of their names")
+        << layouthost("\n  <note z=\"1\" a='2' m=\"3\"/>\n  " + vars + "\n ",
+                      "\n   <window y=\"1\" name=\"Other:skin\" b='2'/>\n   " + win + "\n  ");
+    const QByteArray valued = layouthost("\n  <note>Caf\xc3\xa9 \xe6\xbc\xa2\xe5\xad\x97</note>\n  " + vars + "\n ",
+                                         "\n   " + other + "\n   " + win + "\n  ", "\r\n");
+    for (const char *encoding : {"UTF-16LE", "UTF-16BE", "ISO-8859-1", "Shift_JIS", "GB18030"}) {
+        QByteArray host = valued;
+        if (QByteArray(encoding) != "ISO-8859-1")
+            host.replace("Caf\xc3\xa9", "Cafe");
+        else
+            host.replace(" \xe6\xbc\xa2\xe5\xad\x97", "");
+        QTest::addRow("in %s", encoding) << inencoding(host, encoding);
+    }
+    QTest::newRow("UTF-32 with an emoji")
+        << inencoding(QByteArray(valued).replace("Caf", "\xf0\x9f\x98\x80"), "UTF-32LE");
+    QTest::newRow("host without the Tessary window") << layouthost("\n  " + vars + "\n ", "\n   " + other + "\n  ");
+    QTest::newRow("empty skinWindows and options")
+        << QByteArray(layouthost("", "")).replace("<skinWindows></skinWindows>", "<skinWindows/>")
+               .replace("<options></options>", "<options/>");
+    QTest::newRow("two old Tessary windows")
+        << layouthost("\n  " + vars + "\n ", "\n   " + win + "\n   " + other + "\n   " + win + "\n  ");
+    QTest::newRow("variables not a direct child of options")
+        << layouthost("\n  <group>" + vars + "</group>\n ", "\n   " + win + "\n  ");
+    QTest::newRow("an undeclared entity without a document type")
+        << layouthost("\n  <note>a&nbsp;b</note>\n  " + vars + "\n ", "\n   " + win + "\n  ");
+    QTest::newRow("markup in a literal of the subset")
+        << layouthost("\n  " + vars + "\n ", "\n   " + win + "\n  ", "\n",
+                      "<!DOCTYPE settings [<!NOTATION n SYSTEM \"<!--x--><a>\">]>\n");
+    QTest::newRow("an undeclared prefix") << layouthost("\n  <q:x/>\n  " + vars + "\n ", "\n   <q:w/>" + win + "\n  ");
+}
+
+void TestProjectFile::applySplicesOnlyTheRecords()
+{
+    QFETCH(QByteArray, host);
+    const QDomDocument project = parsed(projectfixture(
+        "$TYX_A=0=1.00000", "<idx2 visible=\"yes\" x=\"5\" y=\"6\" width=\"7\" height=\"8\"/><idx3 visible=\"no\"/>"));
+    const QByteArray once = appliedbytes(project, host);
+    QVERIFY(!once.isEmpty());
+    const QByteArray twice = appliedbytes(project, once);
+    QCOMPARE(appliedbytes(project, twice), once);
+    QCOMPARE(withoutrecords(once), withoutrecords(host));
+    QVERIFY(once.startsWith(host.left(2)));
+
+    QDomDocument back;
+    QVERIFY(fileio::parsexml(&back, once));
+    const QDomElement window = first(back, "skinWindows").lastChildElement();
+    QCOMPARE(window.attribute("name"), QString("Tessary:skin"));
+    QCOMPARE(describe(window), QStringList({"idx2 height=8 visible=yes width=7 x=5 y=6", "idx3 visible=no"}));
+    QString text;
+    QVERIFY(fileio::decodexml(host, &text));
+    QCOMPARE(back.elementsByTagName("window").size(), text.count("Other:skin") + 1);
+    QVERIFY(fileio::decodexml(once, &text));
+    QVERIFY2(text.contains("<idx2 visible=\"yes\" x=\"5\" y=\"6\" width=\"7\" height=\"8\"/>"), qPrintable(text));
+}
+
+// Layouts made of random pieces around the records and the closing tags
+// after them: each Apply after the first gives the host the first gave.
+void TestProjectFile::applySplicesRandomLayouts()
+{
+    const QByteArray pieces[] = {"", " ", "\t", "\n", "\r\n", "\r", "  \n   ", "<!--c-->", "<?p?>",
+                                 "<![CDATA[d]]>", "<![CDATA[e\n]]>", "\xc2\xa0", "text", "<n a='1'/>", "&nbsp;"};
+    const int count = int(sizeof(pieces) / sizeof(pieces[0]));
+    QRandomGenerator random(43);
+    const auto filler = [&] {
+        QByteArray text;
+        for (int i = random.bounded(4); i > 0; --i)
+            text += pieces[random.bounded(count)];
+        return text;
+    };
+    const QDomDocument project = parsed(projectfixture("$TYX_A=0=1.00000", "<idx2 visible=\"yes\" x=\"5\"/><idx3/>"));
+    int changed = 0;
+    for (int round = 0; round < 1200; ++round) {
+        const QByteArray host = layouthost(
+            filler() + tessaryvariables + filler() + "<note/>" + filler(),
+            filler() + "<window name=\"Other:skin\"/>" + filler() + tessarywindow + filler(), "\n");
+        const QByteArray once = appliedbytes(project, host);
+        const QByteArray third = appliedbytes(project, appliedbytes(project, once));
+        if (once.isEmpty() || third != once || withoutrecords(once, true) != withoutrecords(host, true)) {
+            if (++changed <= 3)
+                qWarning("changed (%d %d): %s", int(once.isEmpty()), int(third != once),
+                         host.toPercentEncoding(" <>/=\"!?[]-").constData());
+        }
+    }
+    QCOMPARE(changed, 0);
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)

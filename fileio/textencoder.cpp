@@ -1,0 +1,83 @@
+#include "textencoder.h"
+
+#include <QScopedPointer>
+#include <QTextCodec>
+#include <QtEndian>
+
+namespace fileio {
+
+namespace {
+
+bool isutf32(const QByteArray &encoding)
+{
+    return encoding == "UTF-32LE" || encoding == "UTF-32BE";
+}
+
+// The encodings that have bytes for every character and write each one way.
+bool isunicode(const QByteArray &encoding)
+{
+    return encoding == "UTF-8" || encoding.startsWith("UTF-16") || isutf32(encoding);
+}
+
+QByteArray utf32(const QString &text, bool bigendian)
+{
+    const QVector<uint> points = text.toUcs4();
+    QByteArray bytes(points.size() * 4, Qt::Uninitialized);
+    uchar *out = reinterpret_cast<uchar *>(bytes.data());
+    for (const uint point : points) {
+        if (bigendian)
+            qToBigEndian<quint32>(point, out);
+        else
+            qToLittleEndian<quint32>(point, out);
+        out += 4;
+    }
+    return bytes;
+}
+
+} // namespace
+
+QByteArray byteordermark(const QByteArray &bytes, const QByteArray &encoding)
+{
+    static const QPair<const char *, QByteArray> marks[] = {
+        {"UTF-8", QByteArray("\xEF\xBB\xBF")},           {"UTF-16LE", QByteArray("\xFF\xFE")},
+        {"UTF-16BE", QByteArray("\xFE\xFF")},            {"UTF-32LE", QByteArray("\xFF\xFE\x00\x00", 4)},
+        {"UTF-32BE", QByteArray("\x00\x00\xFE\xFF", 4)}};
+    for (const auto &mark : marks) {
+        if (encoding == mark.first && bytes.startsWith(mark.second))
+            return mark.second;
+    }
+    return QByteArray();
+}
+
+bool canencode(const QByteArray &encoding, uint character)
+{
+    if (isunicode(encoding))
+        return true;
+    QTextCodec *codec = QTextCodec::codecForName(encoding);
+    if (!codec)
+        return false;
+    const QString text = QString::fromUcs4(&character, 1);
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
+    return state.invalidChars == 0 && codec->toUnicode(bytes) == text;
+}
+
+bool encodetext(const QString &text, const QByteArray &encoding, QByteArray *bytes)
+{
+    bytes->clear();
+    if (isutf32(encoding)) {
+        *bytes = utf32(text, encoding == "UTF-32BE");
+        return true;
+    }
+    QTextCodec *codec = QTextCodec::codecForName(encoding);
+    if (!codec)
+        return false;
+    QScopedPointer<QTextEncoder> encoder(codec->makeEncoder(QTextCodec::IgnoreHeader));
+    QByteArray encoded = encoder->fromUnicode(text);
+    if (encoder->hasFailure() || (!isunicode(encoding) && codec->toUnicode(encoded) != text))
+        return false;
+    *bytes = std::move(encoded);
+    return true;
+}
+
+} // namespace fileio

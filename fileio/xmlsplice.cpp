@@ -1,0 +1,299 @@
+#include "xmlsplice.h"
+
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <limits>
+
+#include "xmlbounds.h"
+
+namespace xmlsplice {
+
+namespace {
+
+// Reads a reference to an undeclared entity as nothing, so the reader
+// reads on and its offsets still count the text as written.
+class NothingResolver : public QXmlStreamEntityResolver
+{
+public:
+    QString resolveUndeclaredEntity(const QString &) override { return QStringLiteral(""); }
+};
+
+bool isblank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+bool islineend(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+// Where the line that holds position starts.
+int linestart(const QString &text, int position)
+{
+    while (position > 0 && !islineend(text.at(position - 1)))
+        --position;
+    return position;
+}
+
+// Whether only blanks stand between the start of position's line and it.
+bool startsline(const QString &text, int position)
+{
+    for (int at = position - 1; at >= 0 && !islineend(text.at(at)); --at) {
+        if (!isblank(text.at(at)))
+            return false;
+    }
+    return true;
+}
+
+// The blanks that start the line holding position.
+QString indentof(const QString &text, int position)
+{
+    const int from = linestart(text, position);
+    int to = from;
+    while (to < text.size() && isblank(text.at(to)))
+        ++to;
+    return text.mid(from, to - from);
+}
+
+// The line end that ends at position (CR LF, LF or CR), empty when none does.
+QString lineendbefore(const QString &text, int position)
+{
+    if (position >= 2 && text.midRef(position - 2, 2) == QLatin1String("\r\n"))
+        return QStringLiteral("\r\n");
+    if (position >= 1 && islineend(text.at(position - 1)))
+        return text.mid(position - 1, 1);
+    return QString();
+}
+
+// The blanks and the line end after position, when only blanks stand
+// between it and the end of its line: where the line ends. -1 otherwise.
+int endofline(const QString &text, int position)
+{
+    int at = position;
+    while (at < text.size() && isblank(text.at(at)))
+        ++at;
+    if (at >= text.size() || !islineend(text.at(at)))
+        return -1;
+    if (text.at(at) == QLatin1Char('\r') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n'))
+        return at + 2;
+    return at + 1;
+}
+
+// The last element whose parent is index, -1 when it has none. Cut
+// elements have a negative start.
+int lastchild(const QVector<Span> &spans, int index)
+{
+    int last = -1;
+    for (int i = index + 1; i < spans.size() && spans.at(i).start < spans.at(index).end; ++i) {
+        if (spans.at(i).parent == index && spans.at(i).start >= 0)
+            last = i;
+    }
+    return last;
+}
+
+// The indentation step below the element at index: from its closing line
+// to its children's line, or else its parent's.
+QString stepbelow(const QString &text, const QVector<Span> &spans, int index)
+{
+    for (int at = index; at >= 0; at = spans.at(at).parent) {
+        const int child = lastchild(spans, at);
+        if (child < 0)
+            continue;
+        const QString inner = indentof(text, spans.at(child).start);
+        const QString outer = indentof(text, spans.at(at).innerend);
+        if (inner.size() > outer.size() && inner.startsWith(outer))
+            return inner.mid(outer.size());
+    }
+    return QStringLiteral(" ");
+}
+
+bool nameencodable(const QString &name, const Encodable &encodable)
+{
+    const QVector<uint> points = name.toUcs4();
+    return std::all_of(points.cbegin(), points.cend(), encodable);
+}
+
+// A value as markup: what would end it or read back as another character
+// is a reference, and so is a character the encoding cannot write.
+QString escaped(const QString &value, bool attribute, const Encodable &encodable)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const uint c : value.toUcs4()) {
+        switch (c) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '\r': out += QLatin1String("&#13;"); break;
+        case '"': out += attribute ? QLatin1String("&quot;") : QLatin1String("\""); break;
+        case '\n': out += attribute ? QLatin1String("&#10;") : QLatin1String("\n"); break;
+        case '\t': out += attribute ? QLatin1String("&#9;") : QLatin1String("\t"); break;
+        default:
+            if (encodable(c))
+                out += QString::fromUcs4(&c, 1);
+            else
+                out += QLatin1String("&#x") + QString::number(c, 16).toUpper() + QLatin1Char(';');
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool elementspans(const QString &text, QVector<Span> *spans, QString *why)
+{
+    spans->clear();
+    // Blanked out with as many spaces, the document type keeps every
+    // offset after it.
+    QString readable = text;
+    if (text.contains(QLatin1String("<!DOCTYPE"))) {
+        const fileio::XmlScan scan = fileio::scanxml(text, std::numeric_limits<int>::max());
+        if (scan.doctypestart >= 0)
+            readable.replace(scan.doctypestart, scan.doctypeend - scan.doctypestart,
+                             QString(scan.doctypeend - scan.doctypestart, QLatin1Char(' ')));
+    }
+    NothingResolver resolver;
+    QXmlStreamReader reader(readable);
+    reader.setNamespaceProcessing(false);
+    reader.setEntityResolver(&resolver);
+    QVector<int> open;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        // The offset stands just after the token; a tag starts at the last
+        // "<" before it, since no "<" stands in an attribute's value.
+        const int after = int(reader.characterOffset());
+        if (reader.isStartElement()) {
+            Span span;
+            span.start = readable.lastIndexOf(QLatin1Char('<'), after - 1);
+            span.innerstart = span.innerend = span.end = after;
+            span.parent = open.isEmpty() ? -1 : open.last();
+            open << spans->size();
+            spans->append(span);
+        } else if (reader.isEndElement()) {
+            Span &span = (*spans)[open.takeLast()];
+            if (after != span.innerstart)
+                span.innerend = readable.lastIndexOf(QLatin1Char('<'), after - 1);
+            span.end = after;
+        }
+    }
+    if (reader.hasError()) {
+        *why = reader.errorString();
+        spans->clear();
+        return false;
+    }
+    return true;
+}
+
+QString edited(const QString &text, QVector<Edit> edits)
+{
+    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
+        return a.from != b.from ? a.from < b.from : a.to < b.to;
+    });
+    QString out;
+    int size = text.size();
+    for (const Edit &edit : edits)
+        size += edit.text.size() - (edit.to - edit.from);
+    out.reserve(size);
+    int from = 0;
+    for (const Edit &edit : edits) {
+        out += text.midRef(from, edit.from - from);
+        out += edit.text;
+        from = edit.to;
+    }
+    out += text.midRef(from);
+    return out;
+}
+
+Edit cut(const QString &text, const Span &span)
+{
+    Edit edit;
+    edit.from = span.start;
+    edit.to = span.end;
+    const int lineend = endofline(text, span.end);
+    if (lineend >= 0 && startsline(text, span.start)) {
+        edit.from = linestart(text, span.start);
+        edit.to = lineend;
+    }
+    return edit;
+}
+
+int aftercuts(int position, const QVector<Edit> &cuts)
+{
+    int moved = position;
+    for (const Edit &cut : cuts) {
+        if (cut.to <= position)
+            moved -= cut.to - cut.from;
+        else if (cut.from < position)
+            moved -= position - cut.from;
+    }
+    return moved;
+}
+
+bool elementtext(const Element &element, const Encodable &encodable, const QString &indent, const QString &step,
+                 const QString &lineend, QString *out)
+{
+    if (!nameencodable(element.name, encodable))
+        return false;
+    *out += QLatin1Char('<') + element.name;
+    for (const auto &attribute : element.attributes) {
+        if (!nameencodable(attribute.first, encodable))
+            return false;
+        *out += QLatin1Char(' ') + attribute.first + QLatin1String("=\"")
+                + escaped(attribute.second, true, encodable) + QLatin1Char('"');
+    }
+    if (element.children.isEmpty() && element.text.isEmpty()) {
+        *out += QLatin1String("/>");
+        return true;
+    }
+    *out += QLatin1Char('>') + escaped(element.text, false, encodable);
+    const QString inner = indent + step;
+    for (const Element &child : element.children) {
+        *out += lineend.isEmpty() ? QString() : lineend + inner;
+        if (!elementtext(child, encodable, inner, step, lineend, out))
+            return false;
+    }
+    if (!element.children.isEmpty() && !lineend.isEmpty())
+        *out += lineend + indent;
+    *out += QLatin1String("</") + element.name + QLatin1Char('>');
+    return true;
+}
+
+bool appendchild(const QString &text, const QVector<Span> &spans, int index, const Element &element,
+                 const Encodable &encodable, Edit *edit)
+{
+    const Span &parent = spans.at(index);
+    if (parent.isempty()) {
+        // <name/> opens into <name>...</name>, the new element on its line.
+        const int nameend = int(std::find_if(text.cbegin() + parent.start + 1, text.cbegin() + parent.end,
+                                             [](QChar c) { return c.isSpace() || c == QLatin1Char('/'); })
+                                - text.cbegin());
+        const QString name = text.mid(parent.start + 1, nameend - parent.start - 1);
+        QString markup = QStringLiteral(">");
+        if (!elementtext(element, encodable, QString(), QString(), QString(), &markup))
+            return false;
+        edit->from = text.lastIndexOf(QLatin1Char('/'), parent.end - 1);
+        edit->to = parent.end;
+        edit->text = markup + QLatin1String("</") + name + QLatin1Char('>');
+        return true;
+    }
+    const QString lineend = lineendbefore(text, linestart(text, parent.innerend));
+    if (!startsline(text, parent.innerend) || lineend.isEmpty()) {
+        edit->from = edit->to = parent.innerend;
+        edit->text.clear();
+        return elementtext(element, encodable, QString(), QString(), QString(), &edit->text);
+    }
+    const QString step = stepbelow(text, spans, index);
+    const int child = lastchild(spans, index);
+    const QString indent = child >= 0 ? indentof(text, spans.at(child).start)
+                                      : indentof(text, parent.innerend) + step;
+    edit->from = edit->to = linestart(text, parent.innerend);
+    edit->text = indent;
+    if (!elementtext(element, encodable, indent, step, lineend, &edit->text))
+        return false;
+    edit->text += lineend;
+    return true;
+}
+
+} // namespace xmlsplice

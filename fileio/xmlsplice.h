@@ -1,0 +1,88 @@
+#pragma once
+// Changing an XML document by editing its text rather than rewriting it:
+// elements are cut out of the text as read and new ones put in, and every
+// other character stays where it stood (the declaration, the document
+// type, comments, references, attribute order and quotes, line ends).
+// Nothing here knows what the document is for.
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+namespace xmlsplice {
+
+// Where an element stands in a document's text, in characters.
+struct Span
+{
+    int start = 0;        // its "<"
+    int innerstart = 0;   // just after its start tag; for <a/> its end
+    int innerend = 0;     // its end tag's "<"; for <a/> its end
+    int end = 0;          // just after its last ">"
+    int parent = -1;      // the index of its parent element, -1 for the root
+
+    bool isempty() const { return innerstart == end && innerend == end; }
+};
+
+// The spans of every element of text, in document order. Qt's stream
+// reader reads the text with namespace processing off, a reference to an
+// undeclared entity standing for nothing, and the document type blanked
+// out (its subset may hold markup it refuses in a literal). False, with
+// why set, when it still cannot read the text.
+bool elementspans(const QString &text, QVector<Span> *spans, QString *why);
+
+// A new element to write: its attributes in the order given, then either
+// its children or its text.
+struct Element
+{
+    QString name;
+    QVector<QPair<QString, QString>> attributes;
+    QString text;
+    QVector<Element> children;
+};
+
+// Whether a character (a code point) can be written as itself; one that
+// cannot is written as a character reference in a value. A name that holds
+// one cannot be written at all.
+using Encodable = std::function<bool(uint)>;
+
+// A change of the text: [from, to) replaced by text.
+struct Edit
+{
+    int from = 0;
+    int to = 0;
+    QString text;
+};
+
+// text with edits made, which must not overlap (an insertion may stand at
+// a cut's either end).
+QString edited(const QString &text, QVector<Edit> edits);
+
+// What cuts the element at span out of text: an element that stands alone
+// on its line goes with the blanks before and after it and the line end;
+// one that shares its line with anything else goes alone.
+Edit cut(const QString &text, const Span &span);
+
+// Where a position of a text stands once cuts (made by edited) took their
+// characters out; a position inside a cut goes to where the cut was.
+int aftercuts(int position, const QVector<Edit> &cuts);
+
+// What makes element the last child of the element at parents[index]
+// (spans of text, whose children lastchild is the last of, -1 for none):
+// before a closing tag that stands on its own line, it gets a line of its
+// own indented as the last child's line (or the closing tag's line one
+// step deeper) and ended as the line before, and its children each a line
+// one step deeper; otherwise it goes right before the closing tag, on one
+// line. An empty-element tag opens into a start and an end tag around it.
+// The step is the one between a parent's closing line and its children's,
+// the nearest such parent's up the tree; one blank when there is none.
+// False when a name cannot be written in the text's encoding.
+bool appendchild(const QString &text, const QVector<Span> &spans, int index, const Element &element,
+                 const Encodable &encodable, Edit *edit);
+
+// The markup of element on one line, or on lines of its own when lineend is
+// not empty: its children each at indent plus step. False when a name
+// cannot be written.
+bool elementtext(const Element &element, const Encodable &encodable, const QString &indent, const QString &step,
+                 const QString &lineend, QString *out);
+
+} // namespace xmlsplice
