@@ -1,7 +1,7 @@
-// tyx-jobbenchmark [RUNS] [job|parse]: times the create-skin job (RUNS runs
+// tyx-jobbenchmark [RUNS] [job|parse|apply]: times the create-skin job (RUNS runs
 // per input, 5 by default; every figure is the median) without a window, in
-// a temporary folder, and the reading of large XML documents; job or parse
-// runs only that part.
+// a temporary folder, the reading of large XML documents and Apply of a
+// project to a large host; job, parse or apply runs only that part.
 //
 // 1. The largest built-in demo project against the built-in Tessary skin,
 //    for a desktop of 1920x1080 and of 3840x2160, phase by phase; and in
@@ -19,6 +19,10 @@
 //    has them, and with LF ones for comparison: line ends must cost time in
 //    proportion to the document, like everything else the parse does.
 //
+// 4. Apply of the largest built-in demo project to a host's settings file
+//    just within its bound (8 MB, in ten thousand elements of blanks and
+//    text on CR LF lines).
+//
 // The last lines of the job part are one "ratio WxH R" per desktop (job /
 // floor) and "growth G": on each axis the time per packed piece at the
 // largest input over that at the smallest; G is the larger of the two. The
@@ -26,6 +30,7 @@
 // size) and "parse growth P" (CR LF time per megabyte at the larger size
 // over that at the smaller).
 #include "app/createskinjob.h"
+#include "app/projectapply.h"
 #include "colours/colourscheme.h"
 #include "fileio/fileio.h"
 #include "skinmodel/skinmodel.h"
@@ -597,6 +602,49 @@ bool benchmarkjob(int runs, QTextStream &out, QTextStream &err)
     return true;
 }
 
+// Part 4: Apply of a project to a host's settings file at its bound.
+bool benchmarkapply(int runs, QTextStream &out, QTextStream &err)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("project.xml"));
+    const QString host = dir.filePath(QStringLiteral("settings.xml"));
+    if (!QFile::copy(QStringLiteral("://Resources/Demo 1.xml"), project)) {
+        err << "the demo project could not be copied\n";
+        return false;
+    }
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n <options>\r\n"
+                            "  <QRNScriptGlobalVariables>$Host=1=0.5</QRNScriptGlobalVariables>\r\n </options>\r\n"
+                            " <skins>\r\n  <skinWindows>\r\n   <window name=\"Tessary:skin\"/>\r\n  </skinWindows>\r\n"
+                            " </skins>\r\n <recent>\r\n";
+    const QByteArray tail = " </recent>\r\n</settings>\r\n";
+    // Room for what the demo's record adds.
+    const int room = int(fileio::smallxmllimits.bytes) - head.size() - tail.size() - 8 * 1024;
+    const QByteArray line = "  <file path=\"/music/some folder/a track.mp3\">a few words of text</file>\r\n";
+    const QByteArray body = line.repeated(room / line.size());
+    out << "\nApply of Demo 1 to a host of " << (head.size() + body.size() + tail.size()) / 1024
+        << " KB, median of " << runs << " runs, in ms\n";
+    const QByteArray bytes = head + body + tail;
+    QVector<double> samples;
+    for (int run = 0; run < runs; ++run) {
+        QFile file(host);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            err << "the host could not be written\n";
+            return false;
+        }
+        file.close();
+        QElapsedTimer timer;
+        timer.start();
+        const projectapply::Applied applied = projectapply::applyfile(project, host, QStringLiteral("Tessary"), 1920);
+        samples << double(timer.nsecsElapsed()) / 1e6;
+        if (applied.result != projectapply::Applied::Done) {
+            err << "Apply was refused: " << int(applied.result) << "\n";
+            return false;
+        }
+    }
+    out << "apply " << ms(median(samples)) << "\n";
+    return true;
+}
+
 // Part 3: the parse of large documents, by line ends and size.
 bool benchmarkparse(int runs, QTextStream &out, QTextStream &err)
 {
@@ -649,13 +697,15 @@ int main(int argc, char *argv[])
 
     const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5;
     const QString part = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    if (runs < 1 || argc > 3 || !(part.isEmpty() || part == "job" || part == "parse")) {
-        err << "usage: tyx-jobbenchmark [RUNS] [job|parse]\n";
+    if (runs < 1 || argc > 3 || !(part.isEmpty() || part == "job" || part == "parse" || part == "apply")) {
+        err << "usage: tyx-jobbenchmark [RUNS] [job|parse|apply]\n";
         return 2;
     }
-    if (part != "parse" && !benchmarkjob(runs, out, err))
+    if ((part.isEmpty() || part == "job") && !benchmarkjob(runs, out, err))
         return 1;
-    if (part != "job" && !benchmarkparse(runs, out, err))
+    if ((part.isEmpty() || part == "parse") && !benchmarkparse(runs, out, err))
+        return 1;
+    if ((part.isEmpty() || part == "apply") && !benchmarkapply(runs, out, err))
         return 1;
     return 0;
 }
