@@ -59,7 +59,8 @@ void TestFullDisk::actionKeepsTheFile_data()
 
     const QString full = ": " + qt_error_string(EFBIG) + ".";
     QTest::newRow("apply") << "actionDefault" << "Quorvelin/settings.xml" << QString()
-                           << "Quorvelin Settings file could not be written" + full + "\nProject was not loaded";
+                           << "Quorvelin Settings file " + hostfile() + " could not be written" + full
+                                  + "\nProject was not loaded";
     QTest::newRow("save project as") << "projectsaveas" << "TYX/projects/mine.xml" << "mine.xml"
                                      << "Project mine could not be saved to " + documents() + "/TYX/projects/mine.xml"
                                             + full;

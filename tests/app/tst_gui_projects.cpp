@@ -442,8 +442,15 @@ void TestProjects::applyDemoToHost()
     QCOMPARE(boxes.at(1).text, QString("Project Demo 1 loaded to Quorvelin Settings"));
 
     const QByteArray bytes = testsupport::readFile(hostfile());
-    QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n"));
-    QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+    // The host's text stays as it was around the records, its LF line
+    // ends too; the records are laid out like their neighbours.
+    const QByteArray before = hostsettings();
+    QVERIFY(bytes.startsWith(before.left(before.indexOf("  <QRNScriptGlobalVariables>"))));
+    QCOMPARE(bytes.count('\r'), 0);
+    QVERIFY2(bytes.contains("\n   <window name=\"Other:skin\"><idx1 visible=\"yes\" x=\"7\"/></window>\n"
+                            "   <window name=\"Tessary:skin\">\n    <idx1 visible=\"yes\" x="),
+             bytes.constData());
+    QVERIFY2(bytes.contains("</window>\n  </skinWindows>\n </skins>\n</settings>\n"), bytes.constData());
     QCOMPARE(QDir(hostfolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.xml"});
 
     const QDomDocument host = parsedfile(hostfile());
@@ -455,7 +462,7 @@ void TestProjects::applyDemoToHost()
                      "$TYX_DECKGROUP2_clone=0=1.00000,$HostVolume=1=0.50000"));
     QCOMPARE(first(host, "volume").text(), QString("0.5"));
     // A value of the host's that is only white space stays as it was.
-    QVERIFY(bytes.contains("\r\n  <decimalSeparator> </decimalSeparator>\r\n"));
+    QVERIFY(bytes.contains("\n  <decimalSeparator> </decimalSeparator>\n"));
 
     // The other skin's record stays; the Tessary record is the demo's, last.
     const QDomElement record = first(host, "skinWindows");
@@ -512,6 +519,20 @@ void TestProjects::applyRefused_data()
                                       << int(QMessageBox::Yes)
                                       << hostunread + " is not well-formed XML: tag mismatch (line 1, column 30)."
                                              + notloaded;
+    // A project without a layout of the Tessary skin would empty the host's.
+    const QString nolayout = "Project broken holds no layout.\n" + documents()
+                             + "/elsewhere/broken.xml holds no layout of the Tessary skin: applying it would empty "
+                               "the one in Quorvelin Settings."
+                             + notloaded;
+    QTest::newRow("project of another root") << host << QByteArray("<foo><bar/></foo>") << int(QMessageBox::Yes)
+                                             << nolayout;
+    QTest::newRow("project without skinWindows")
+        << host << QByteArray("<project><screenwidth>1920</screenwidth><QRNScriptGlobalVariables>$TYX_A=0=1"
+                              "</QRNScriptGlobalVariables></project>")
+        << int(QMessageBox::Yes) << nolayout;
+    QTest::newRow("project with an empty skinWindows")
+        << host << QByteArray("<project><skinWindows><!-- none --></skinWindows></project>") << int(QMessageBox::Yes)
+        << nolayout;
     QTest::newRow("broken project") << host << QByteArray("<project><skinWindows></project>") << int(QMessageBox::Yes)
                                     << projectunread + " is not well-formed XML: tag mismatch (line 1, column 32)."
                                            + notloaded;
