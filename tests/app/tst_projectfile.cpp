@@ -346,6 +346,7 @@ private slots:
     void applySplicesOnlyTheRecords_data();
     void applySplicesOnlyTheRecords();
     void applySplicesRandomLayouts();
+    void applyHoldsWrittenBytesToTheBound();
 };
 
 void TestProjectFile::baseName_data()
@@ -1244,6 +1245,32 @@ void TestProjectFile::applySplicesRandomLayouts()
         }
     }
     QCOMPARE(changed, 0);
+}
+
+// The bound holds for the bytes written: in ISO-8859-1 a euro sign is a
+// reference of eight bytes, where UTF-8 would take three.
+void TestProjectFile::applyHoldsWrittenBytesToTheBound()
+{
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<settings>\n <options>\n  <note>";
+    const QByteArray tail = "</note>\n  <QRNScriptGlobalVariables/>\n </options>\n <skins>\n  <skinWindows>\n"
+                            "  </skinWindows>\n </skins>\n</settings>\n";
+    const int room = 5000;
+    const QByteArray host = head + QByteArray(int(fileio::smallxmllimits.bytes) - room - head.size() - tail.size(), 'x')
+                            + tail;
+    const QByteArray euros = QString(1000, QChar(0x20AC)).toUtf8();
+    const QDomDocument project = parsed(projectfixture("$TYX_A=0=" + euros, "<idx1 visible=\"yes\"/>"));
+    QByteArray written;
+    const projectapply::Applied refused = projectapply::applybytes(project, host, "Tessary", 1.0f, &written);
+    QCOMPARE(int(refused.result), int(projectapply::Applied::HostOutOfBounds));
+    QCOMPARE(refused.read.problem, XmlProblem::TooLarge);
+    QVERIFY(written.isEmpty());
+
+    // A tenth of them fits, written as references.
+    const QDomDocument fewer = parsed(projectfixture("$TYX_A=0=" + euros.left(300), "<idx1 visible=\"yes\"/>"));
+    QCOMPARE(int(projectapply::applybytes(fewer, host, "Tessary", 1.0f, &written).result),
+             int(projectapply::Applied::Done));
+    QVERIFY(written.size() <= fileio::smallxmllimits.bytes);
+    QCOMPARE(written.count("&#x20AC;"), 100);
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)
