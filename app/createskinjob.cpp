@@ -216,6 +216,13 @@ QString overwritetext(const QString &skinname)
     return QStringLiteral("Skin ") + skinname + QStringLiteral(" already exists.\nOverwrite ?");
 }
 
+QString targetfoldertext(const QString &targetzip)
+{
+    return QStringLiteral("Skin has not been created.\n") + QDir::toNativeSeparators(targetzip)
+           + QStringLiteral(" is a folder, where the new skin's zip must go. Move or rename the folder, "
+                            "or give the skin another name.");
+}
+
 QString nomodulestext(const QString &tyname)
 {
     return QStringLiteral("Skin has not been created.\n0 modules are used.\nOpen Quorvelin, load ")
@@ -325,6 +332,11 @@ bool CreateSkinJob::sourceinstalled() const
 bool CreateSkinJob::targetexists() const
 {
     return QFile::exists(m_paths.targetzip);
+}
+
+bool CreateSkinJob::targetisfolder() const
+{
+    return QFileInfo(m_paths.targetzip).isDir();
 }
 
 bool CreateSkinJob::unpack()

@@ -51,6 +51,8 @@ QString refusednametext(NameProblem problem, const QString &skinname, const QStr
 QString refusedtessarytext(NameProblem problem, const QString &tyname);
 QString notinstalledtext(const QString &tyname);
 QString overwritetext(const QString &skinname);
+// A folder stands where the new skin's zip must go: no run could replace it.
+QString targetfoldertext(const QString &targetzip);
 QString nomodulestext(const QString &tyname);
 QString donetext(const QString &skinname);
 QString inprocesstext();
@@ -124,6 +126,7 @@ public:
     void makefolders() const;
     bool sourceinstalled() const;
     bool targetexists() const;
+    bool targetisfolder() const;
 
     // Empties the scratch folders and unpacks the Tessary skin's document
     // and picture into extracts; false when a scratch folder cannot be

@@ -361,6 +361,11 @@ void MainWindow::on_dothejob_clicked()
         ui->statusbar->setText(QString());
         return;
     }
+    if (job.targetisfolder()) {
+        messagebox::warning(this, apptitle, targetfoldertext(job.paths().targetzip));
+        ui->statusbar->setText(QString());
+        return;
+    }
     if (job.targetexists()
         && messagebox::question(this, apptitle, overwritetext(skinname),
                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)

@@ -198,6 +198,7 @@ private slots:
     void noModuleShown();
     void failedRuns_data();
     void failedRuns();
+    void folderAtTheZipIsNamedAtOnce();
     void linkedScratchFolderIsNotWrittenThrough_data();
     void linkedScratchFolderIsNotWrittenThrough();
     void completedRuns();
@@ -376,7 +377,7 @@ void TestCreateSkin::failedRuns_data()
     // The box gives the system's reason.
     QTest::newRow("target cannot be written") << "blocked"
                                               << targetzip() + " could not be written: " + qt_error_string(EISDIR)
-                                                     + "." << 1;
+                                                     + "." << 0;
     QTest::newRow("picture does not decode") << "badpicture"
                                              << "The picture skin.png of the Tessary skin in " + tessaryzip()
                                                     + " cannot be read." << 0;
@@ -425,10 +426,13 @@ void TestCreateSkin::failedRuns()
         xml.replace("width=\"56\" height=\"52\"", "width=\"1000000\" height=\"1000000\"");
         QVERIFY(fixtureskin::writezip(tessaryzip(), true, xml));
     }
-    // A folder where the zip must go: the skins folder takes no such file.
-    if (setup == "blocked")
-        QVERIFY(QDir().mkpath(targetzip()));
     Rig rig;
+    // A folder where the zip must go, put there once the run has started:
+    // the skins folder takes no such file.
+    DisableWatch blocker(rig.window.centralWidget(), [&] {
+        if (setup == "blocked")
+            QDir().mkpath(targetzip());
+    });
 
     QList<QMessageBox::StandardButton> answers;
     for (int i = 0; i < questions; ++i)
@@ -457,6 +461,26 @@ void TestCreateSkin::failedRuns()
     // Nothing half-written is left next to the skins either.
     const QStringList skins = QDir(skinsfolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
     QCOMPARE(skins.size(), setup == "blocked" ? 2 : 1);
+}
+
+// A folder where the zip must go: no run could put the skin there, so the
+// box says so at once, before asking whether to overwrite it, and nothing
+// is unpacked.
+void TestCreateSkin::folderAtTheZipIsNamedAtOnce()
+{
+    QVERIFY(QDir().mkpath(targetzip()));
+    Rig rig;
+    const QList<SeenBox> boxes = rig.run({QMessageBox::Yes});
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).title, title);
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(boxes.at(0).text, "Skin has not been created.\n" + targetzip()
+                                   + " is a folder, where the new skin's zip must go. Move or rename the folder, "
+                                     "or give the skin another name.");
+    QVERIFY(QFileInfo(targetzip()).isDir());
+    QVERIFY(!QFileInfo::exists(workdir() + "/extracts/skin.xml"));
+    QVERIFY(rig.window.centralWidget()->isEnabled());
+    QVERIFY(rig.window.menuBar()->isEnabled());
 }
 
 void TestCreateSkin::linkedScratchFolderIsNotWrittenThrough_data()
@@ -607,10 +631,13 @@ void TestCreateSkin::closeWaitsForTheResult_data()
 void TestCreateSkin::closeWaitsForTheResult()
 {
     QFETCH(bool, blocked);
-    // A folder where the zip must go makes the run fail.
-    if (blocked)
-        QVERIFY(QDir().mkpath(targetzip()));
     Rig rig;
+    // A folder where the zip must go, put there once the run has started,
+    // makes it fail as it packs the skin.
+    DisableWatch blocker(rig.window.centralWidget(), [&] {
+        if (blocked)
+            QDir().mkpath(targetzip());
+    });
 
     bool closed = false;
     QTimer closer;
@@ -623,8 +650,7 @@ void TestCreateSkin::closeWaitsForTheResult()
     closer.start(0);
     QList<SeenBox> boxes;
     QTimer::singleShot(0, &rig.window, [&] {
-        boxes = rig.run(blocked ? QList<QMessageBox::StandardButton>{QMessageBox::Yes}
-                                : QList<QMessageBox::StandardButton>{});
+        boxes = rig.run();
     });
     QTimer giveup;  // a test never waits for ever
     QObject::connect(&giveup, &QTimer::timeout, qApp, &QCoreApplication::quit);
@@ -632,7 +658,7 @@ void TestCreateSkin::closeWaitsForTheResult()
     QApplication::exec();
 
     QVERIFY(closed);
-    QCOMPARE(boxes.size(), blocked ? 2 : 1);
+    QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.last().icon, blocked ? QMessageBox::Warning : QMessageBox::Information);
     QVERIFY(boxes.last().text.startsWith(blocked ? "Skin has not been created." : "Your Skin has been created"));
     QVERIFY(rig.states.last().visible);
@@ -663,10 +689,13 @@ void TestCreateSkin::windowManagerCloseWaitsForTheResult()
     QFETCH(int, delay);
     if (QGuiApplication::platformName() != "xcb")
         QSKIP("the window manager's close is an X client message");
-    // A folder where the zip must go makes the run fail.
-    if (blocked)
-        QVERIFY(QDir().mkpath(targetzip()));
     Rig rig;
+    // A folder where the zip must go, put there once the run has started,
+    // makes it fail as it packs the skin.
+    DisableWatch blocker(rig.window.centralWidget(), [&] {
+        if (blocked)
+            QDir().mkpath(targetzip());
+    });
     WindowManager manager;
     QVERIFY(manager.connected());
 
@@ -693,9 +722,7 @@ void TestCreateSkin::windowManagerCloseWaitsForTheResult()
     QTimer::singleShot(0, &rig.window, [&] {
         // Each box is answered as a user answers it: once it is on the
         // screen, which takes the window system's events in.
-        MessageBoxDriver driver(blocked ? QList<QMessageBox::StandardButton>{QMessageBox::Yes}
-                                        : QList<QMessageBox::StandardButton>{},
-                                [&](QMessageBox *box) {
+        MessageBoxDriver driver(QList<QMessageBox::StandardButton>{}, [&](QMessageBox *box) {
                                     if (!QTest::qWaitForWindowExposed(box))
                                         ++unexposed;
                                     states << rig.state();
@@ -712,7 +739,7 @@ void TestCreateSkin::windowManagerCloseWaitsForTheResult()
     QVERIFY(closer->isFinished());
     QCOMPARE(unexposed, 0);
 
-    QCOMPARE(boxes.size(), blocked ? 2 : 1);
+    QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.last().icon, blocked ? QMessageBox::Warning : QMessageBox::Information);
     QVERIFY(boxes.last().text.startsWith(blocked ? "Skin has not been created." : "Your Skin has been created"));
     QCOMPARE(QFileInfo(targetzip()).isFile(), !blocked);
