@@ -546,6 +546,7 @@ void TestCaptionFit::messageBoxesShowTheirText_data()
     QTest::newRow("no modules") << nomodulestext("Tessary");
     QTest::newRow("not installed") << notinstalledtext("Tessary");
     QTest::newRow("overwrite") << overwritetext(name);
+    QTest::newRow("folder at the zip") << targetfoldertext("/home/dj/Documents/Quorvelin/Skins/" + name + ".zip");
     QTest::newRow("no name") << nonametext();
     QTest::newRow("refused name") << refusednametext(NameProblem::NotAFileName, name + ".", "Tessary", 248);
     // Lines longer than the widest box, which have to break.
