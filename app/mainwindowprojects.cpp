@@ -157,8 +157,8 @@ void MainWindow::on_actionDefault_triggered()
     case Applied::NotEncodable:
         messagebox::warning(this, apptitle, "Quorvelin Settings file was left as it was.\n"
                                                 + QDir::toNativeSeparators(hostfile)
-                                                + " cannot hold this project in its encoding, " + applied.read.detail
-                                                + ": a name in the project has characters it lacks." + notapplied);
+                                                + " with this project cannot be written in its own encoding, "
+                                                + applied.read.detail + ", which lacks characters of it." + notapplied);
         return;
     case Applied::HostOutOfBounds:
         messagebox::warning(this, apptitle, "Quorvelin Settings file was left as it was.\n"

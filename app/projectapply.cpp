@@ -142,6 +142,37 @@ void movespans(QVector<xmlsplice::Span> *spans, const QVector<xmlsplice::Edit> &
     }
 }
 
+// Puts the project's window and variables into text, whose cuts are made
+// and whose spans tell where: false when a name of theirs has characters
+// the host's encoding lacks.
+bool putrecords(QString *text, const QVector<xmlsplice::Span> &spans, const Changes &changes,
+                const QDomDocument &project, const QString &tyname, float factor, const QByteArray &encoding)
+{
+    xmlsplice::Element window = newwindow(projectlayout(project), tyname + QStringLiteral(":skin"), factor);
+    int windowparent = changes.record;
+    if (windowparent < 0 && changes.skins >= 0) {
+        xmlsplice::Element record;
+        record.name = recordtag;
+        record.children << window;
+        window = record;
+        windowparent = changes.skins;
+    }
+    const QVector<QPair<int, xmlsplice::Element>> added = {
+        {windowparent, window}, {changes.options, newvariables(project, changes.hostvariables)}};
+    const xmlsplice::Encodable encodable = [&encoding](uint c) { return fileio::canencode(encoding, c); };
+    QVector<xmlsplice::Edit> inserts;
+    for (const auto &add : added) {
+        xmlsplice::Edit insert;
+        if (add.first < 0)
+            continue;
+        if (!xmlsplice::appendchild(*text, spans, add.first, add.second, encodable, &insert))
+            return false;
+        inserts << insert;
+    }
+    *text = xmlsplice::edited(*text, inserts);
+    return true;
+}
+
 // What reading text as the host's settings would come to: the byte bound
 // is checked first, so that a text past it is not decoded too.
 fileio::XmlRead hostbounds(const QByteArray &text)
@@ -189,13 +220,13 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
 {
     Applied applied;
     written->clear();
-    const QDomElement projectwindow = projectlayout(project);
-    if (projectwindow.isNull()) {
+    if (projectlayout(project).isNull()) {
         applied.result = Applied::NoLayout;
         return applied;
     }
     QDomDocument host;
-    applied.read = fileio::parsexml(&host, hostbytes);
+    // Read as it always was, so every host read before is read still.
+    applied.read = fileio::parsexml(&host, hostbytes, /*keepwhitespace=*/true);
     if (!applied.read) {
         applied.result = Applied::HostUnread;
         return applied;
@@ -222,31 +253,11 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
     text = xmlsplice::edited(text, cuts);
     movespans(&spans, cuts);
 
-    const xmlsplice::Encodable encodable = [&encoding](uint c) { return fileio::canencode(encoding, c); };
-    xmlsplice::Element window = newwindow(projectwindow, tyname + QStringLiteral(":skin"), factor);
-    int windowparent = changes.record;
-    if (windowparent < 0 && changes.skins >= 0) {
-        xmlsplice::Element record;
-        record.name = recordtag;
-        record.children << window;
-        window = record;
-        windowparent = changes.skins;
+    if (!putrecords(&text, spans, changes, project, tyname, factor, encoding)) {
+        applied.result = Applied::NotEncodable;
+        applied.read.detail = QString::fromLatin1(encoding);
+        return applied;
     }
-    QVector<xmlsplice::Edit> inserts;
-    const QVector<QPair<int, xmlsplice::Element>> added = {{windowparent, window},
-                                                           {changes.options, newvariables(project, changes.hostvariables)}};
-    for (const auto &add : added) {
-        xmlsplice::Edit insert;
-        if (add.first < 0)
-            continue;
-        if (!xmlsplice::appendchild(text, spans, add.first, add.second, encodable, &insert)) {
-            applied.result = Applied::NotEncodable;
-            applied.read.detail = QString::fromLatin1(encoding);
-            return applied;
-        }
-        inserts << insert;
-    }
-    text = xmlsplice::edited(text, inserts);
 
     QByteArray encoded;
     if (!fileio::encodetext(text, encoding, &encoded)) {

@@ -533,6 +533,14 @@ void TestProjects::applyRefused_data()
     QTest::newRow("project with an empty skinWindows")
         << host << QByteArray("<project><skinWindows><!-- none --></skinWindows></project>") << int(QMessageBox::Yes)
         << nolayout;
+    // A name the host's encoding has no bytes for cannot be a reference.
+    QTest::newRow("project with a name the host's encoding lacks")
+        << QByteArray(host).replace("UTF-8", "ISO-8859-1")
+        << QByteArray("<project><skinWindows><window><idx\xe4\xb8\x80 visible=\"yes\"/></window></skinWindows></project>")
+        << int(QMessageBox::Yes)
+        << "Quorvelin Settings file was left as it was.\n" + hostfile()
+               + " with this project cannot be written in its own encoding, ISO-8859-1, which lacks characters of it."
+               + notloaded;
     QTest::newRow("broken project") << host << QByteArray("<project><skinWindows></project>") << int(QMessageBox::Yes)
                                     << projectunread + " is not well-formed XML: tag mismatch (line 1, column 32)."
                                            + notloaded;
