@@ -66,16 +66,17 @@ Edit cut(const QString &text, const Span &span);
 // characters out; a position inside a cut goes to where the cut was.
 int aftercuts(int position, const QVector<Edit> &cuts);
 
-// What makes element the last child of the element at parents[index]
-// (spans of text, whose children lastchild is the last of, -1 for none):
-// before a closing tag that stands on its own line, it gets a line of its
-// own indented as the last child's line (or the closing tag's line one
-// step deeper) and ended as the line before, and its children each a line
-// one step deeper; otherwise it goes right before the closing tag, on one
-// line. An empty-element tag opens into a start and an end tag around it.
-// The step is the one between a parent's closing line and its children's,
-// the nearest such parent's up the tree; one blank when there is none.
-// False when a name cannot be written in the text's encoding.
+// What makes element the last child of the element at spans[index], in
+// text whose cuts are made (spans moved by aftercuts, a cut element's start
+// negative). Before a closing tag that stands on its own line it gets a
+// line of its own, indented as the parent's last child element's line (or
+// as the closing tag's line, one step deeper, when there is none) and ended
+// as the line before, and its children each a line one step deeper;
+// otherwise it goes right before the closing tag, on one line. An
+// empty-element tag opens into a start and an end tag around it. The step
+// is the one from a parent's closing line to its children's line, the
+// nearest such parent's up the tree, one blank when there is none. False
+// when a name cannot be written in the text's encoding.
 bool appendchild(const QString &text, const QVector<Span> &spans, int index, const Element &element,
                  const Encodable &encodable, Edit *edit);
 

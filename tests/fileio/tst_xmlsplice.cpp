@@ -1,0 +1,136 @@
+#include <QtTest>
+
+#include "fileio/xmlsplice.h"
+
+namespace {
+
+// The index of the first element named name in text's spans.
+int indexof(const QString &text, const QVector<xmlsplice::Span> &spans, const QString &name)
+{
+    for (int i = 0; i < spans.size(); ++i) {
+        if (text.midRef(spans.at(i).start + 1, name.size()) == name
+            && !text.at(spans.at(i).start + 1 + name.size()).isLetterOrNumber())
+            return i;
+    }
+    return -1;
+}
+
+xmlsplice::Element record()
+{
+    xmlsplice::Element element;
+    element.name = QStringLiteral("r");
+    element.attributes << qMakePair(QStringLiteral("v"), QStringLiteral("a\"<\xe9"));
+    xmlsplice::Element child;
+    child.name = QStringLiteral("c");
+    element.children << child << child;
+    return element;
+}
+
+bool latin1(uint c)
+{
+    return c < 0x100;
+}
+
+} // namespace
+
+class TestXmlSplice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void spansOfElements();
+    void spansOfTextQtsReaderRefuses();
+    void cutAndAppend_data();
+    void cutAndAppend();
+    void unwritableName();
+};
+
+void TestXmlSplice::spansOfElements()
+{
+    const QString text = QStringLiteral("<?xml version=\"1.0\"?>\r\n<a x=\">\">\r\n <b/><c>t</c ></a>");
+    QVector<xmlsplice::Span> spans;
+    QString why;
+    QVERIFY(xmlsplice::elementspans(text, &spans, &why));
+    QCOMPARE(spans.size(), 3);
+    QCOMPARE(text.mid(spans.at(0).start, spans.at(0).innerstart - spans.at(0).start), QString("<a x=\">\">"));
+    QCOMPARE(text.mid(spans.at(0).innerend), QString("</a>"));
+    QCOMPARE(text.mid(spans.at(1).start, spans.at(1).end - spans.at(1).start), QString("<b/>"));
+    QVERIFY(spans.at(1).isempty());
+    QCOMPARE(text.mid(spans.at(2).start, spans.at(2).end - spans.at(2).start), QString("<c>t</c >"));
+    QCOMPARE(text.mid(spans.at(2).innerstart, spans.at(2).innerend - spans.at(2).innerstart), QString("t"));
+    QCOMPARE(spans.at(2).parent, 0);
+    QCOMPARE(spans.at(0).parent, -1);
+}
+
+// An undeclared entity, an undeclared prefix and markup in a literal of the
+// document type's subset: the offsets still count the text as written.
+void TestXmlSplice::spansOfTextQtsReaderRefuses()
+{
+    const QString text = QStringLiteral("<!DOCTYPE a [<!NOTATION n SYSTEM \"<b>\">]>\n<a>&nbsp;<q:x/>\xe9<c/></a>");
+    QVector<xmlsplice::Span> spans;
+    QString why;
+    QVERIFY2(xmlsplice::elementspans(text, &spans, &why), qPrintable(why));
+    QCOMPARE(spans.size(), 3);
+    QCOMPARE(text.mid(spans.at(1).start, 6), QString("<q:x/>"));
+    QCOMPARE(text.mid(spans.at(2).start, 4), QString("<c/>"));
+    QVERIFY(!xmlsplice::elementspans(QStringLiteral("<a><b></a>"), &spans, &why));
+    QVERIFY(!why.isEmpty());
+}
+
+// Cutting the element named cut and appending the record to the element
+// named parent.
+void TestXmlSplice::cutAndAppend_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString r = QStringLiteral("<r v=\"a&quot;&lt;\xe9\">");
+    QTest::newRow("alone on its line, LF")
+        << "<p>\n  <o/>\n  <x/>\n</p>" << "<p>\n  <o/>\n  " + r + "\n    <c/>\n    <c/>\n  </r>\n</p>";
+    QTest::newRow("alone on its line with blanks after it, CR LF")
+        << "<p>\r\n\t<x/> \t\r\n\t<o/>\r\n</p>" << "<p>\r\n\t<o/>\r\n\t" + r + "\r\n\t\t<c/>\r\n\t\t<c/>\r\n\t</r>\r\n</p>";
+    QTest::newRow("CR line ends") << "<p>\r <x/>\r <o/>\r</p>" << "<p>\r <o/>\r " + r + "\r  <c/>\r  <c/>\r </r>\r</p>";
+    QTest::newRow("sharing its line") << "<p>\n  <o/>  <x/>\n</p>" << "<p>\n  <o/>  \n  " + r + "\n    <c/>\n    <c/>\n  </r>\n</p>";
+    QTest::newRow("one line") << "<p><o/><x/>v</p>" << "<p><o/>v" + r + "<c/><c/></r></p>";
+    QTest::newRow("closing tag after a value") << "<p>\n  <x/>\n  <o/>v</p>" << "<p>\n  <o/>v" + r + "<c/><c/></r></p>";
+    QTest::newRow("empty element") << "<q>\n <p/>\n <x/>\n</q>" << "<q>\n <p>" + r + "<c/><c/></r></p>\n</q>";
+    QTest::newRow("no other child, the step from the parent's parent")
+        << "<q>\n   <p>\n   <x/>\n   </p>\n</q>" << "<q>\n   <p>\n      " + r + "\n         <c/>\n         <c/>\n      </r>\n   </p>\n</q>";
+}
+
+void TestXmlSplice::cutAndAppend()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QVector<xmlsplice::Span> spans;
+    QString why;
+    QVERIFY(xmlsplice::elementspans(text, &spans, &why));
+    const int cutindex = indexof(text, spans, "x");
+    const QVector<xmlsplice::Edit> cuts{xmlsplice::cut(text, spans.at(cutindex))};
+    const QString cuttext = xmlsplice::edited(text, cuts);
+    spans[cutindex].start = -1;
+    for (xmlsplice::Span &span : spans) {
+        if (span.start >= 0) {
+            for (int *position : {&span.start, &span.innerstart, &span.innerend, &span.end})
+                *position = xmlsplice::aftercuts(*position, cuts);
+        }
+    }
+    xmlsplice::Edit insert;
+    QVERIFY(xmlsplice::appendchild(cuttext, spans, indexof(cuttext, spans, "p"), record(), latin1, &insert));
+    const QString once = xmlsplice::edited(cuttext, {insert});
+    QCOMPARE(once, expected);
+}
+
+// A name cannot be a character reference: one the encoding lacks is
+// refused; a value's character becomes a reference.
+void TestXmlSplice::unwritableName()
+{
+    xmlsplice::Element element = record();
+    element.attributes[0].second = QString(QChar(0x20AC));
+    QString out;
+    QVERIFY(xmlsplice::elementtext(element, latin1, QString(), QString(), QString(), &out));
+    QCOMPARE(out, QString("<r v=\"&#x20AC;\"><c/><c/></r>"));
+    element.children[1].name = QString(QChar(0x4E00));
+    QVERIFY(!xmlsplice::elementtext(element, latin1, QString(), QString(), QString(), &out));
+}
+
+QTEST_GUILESS_MAIN(TestXmlSplice)
+#include "tst_xmlsplice.moc"
