@@ -381,5 +381,5 @@ void TestDecoding::otherEncodingsAreRefused()
                  + "\", which is not read. Save the file as UTF-8 and try again.");
 }
 
-QTEST_MAIN(TestDecoding)
+QTEST_GUILESS_MAIN(TestDecoding)
 #include "tst_decoding.moc"
