@@ -5,6 +5,7 @@
 // and the tool either reads it as iconv does or refuses it.
 #include <QtTest>
 
+#include <QDomDocument>
 #include <QTextCodec>
 
 #include <iconv.h>
@@ -253,6 +254,8 @@ private slots:
     void declaredNamesOfNarrowerTables();
     void otherEncodingsAreRefused_data();
     void otherEncodingsAreRefused();
+    void readGivesItsEncoding_data();
+    void readGivesItsEncoding();
 };
 
 void TestDecoding::everyTakenEncodingIsHeld()
@@ -379,6 +382,41 @@ void TestDecoding::otherEncodingsAreRefused()
     QCOMPARE(fileio::xmlproblemtext(read, "/home/user/settings.xml"),
              "/home/user/settings.xml is written in the encoding \"" + QString::fromLatin1(declared)
                  + "\", which is not read. Save the file as UTF-8 and try again.");
+}
+
+// A document that is read gives the encoding it was read in, whatever name
+// it declares it by, and the converter to write it back with.
+void TestDecoding::readGivesItsEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QString>("text");   // the root element's
+    QTest::newRow("undeclared") << QByteArray("<r>caf\xc3\xa9</r>") << QByteArray("UTF-8")
+                                << QString::fromUtf8("caf\xc3\xa9");
+    QTest::newRow("UTF-16 with its mark") << QByteArray("\xff\xfe<\0r\0>\0\xe9\0<\0/\0r\0>\0", 18)
+                                          << QByteArray("UTF-16LE") << QString::fromUtf8("\xc3\xa9");
+    QTest::newRow("latin1") << QByteArray("<?xml version=\"1.0\" encoding=\"latin1\"?><r>caf\xe9</r>")
+                            << QByteArray("ISO-8859-1") << QString::fromUtf8("caf\xc3\xa9");
+    QTest::newRow("windows-31j") << QByteArray("<?xml version=\"1.0\" encoding=\"windows-31j\"?><r>\x8a\xbf</r>")
+                                 << QByteArray("Shift_JIS") << QString::fromUtf8("\xe6\xbc\xa2");
+    QTest::newRow("GB2312") << QByteArray("<?xml version=\"1.0\" encoding=\"GB2312\"?><r>\xc4\xe3</r>")
+                            << QByteArray("GBK") << QString::fromUtf8("\xe4\xbd\xa0");
+}
+
+void TestDecoding::readGivesItsEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, encoding);
+    QFETCH(QString, text);
+    QDomDocument document;
+    const fileio::XmlRead read = fileio::parsexml(&document, bytes);
+    QVERIFY(read);
+    QCOMPARE(read.encoding, encoding);
+    QCOMPARE(document.documentElement().text(), text);
+    QTextCodec *codec = fileio::takencodec(read.encoding);
+    QVERIFY(codec);
+    QScopedPointer<QTextEncoder> encoder(codec->makeEncoder(QTextCodec::IgnoreHeader));
+    QVERIFY(bytes.endsWith(encoder->fromUnicode("<r>" + text + "</r>")));
 }
 
 QTEST_GUILESS_MAIN(TestDecoding)
