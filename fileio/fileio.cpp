@@ -1,15 +1,13 @@
 #include "fileio.h"
 
+#include "quoted.h"
+
 #include <QDir>
 #include <QDomDocument>
 #include <QImage>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QScopedPointer>
-#include <QTextCodec>
-#include <QtEndian>
 #include <QXmlInputSource>
 #include <QXmlSimpleReader>
 
@@ -253,198 +251,6 @@ bool copyfile(const QString &from, const QString &to, QString *why)
 
 namespace {
 
-// The encoding that a byte-order mark or the layout of the first
-// characters gives, as Qt's XML readers detect it; null when the bytes
-// start in an encoding compatible with ASCII.
-QTextCodec *unicodeencoding(const QByteArray &bytes)
-{
-    struct Signature
-    {
-        const char *bytes;
-        int size;
-        const char *codec;
-    };
-    // Longer signatures first: a UTF-32 mark starts like a UTF-16 one.
-    static const Signature signatures[] = {
-        {"\x00\x00\xFE\xFF", 4, "UTF-32BE"}, {"\xFF\xFE\x00\x00", 4, "UTF-32LE"},
-        {"\x3C\x00\x00\x00", 4, "UTF-32LE"}, {"\x00\x00\x00\x3C", 4, "UTF-32BE"},
-        {"\xEF\xBB\xBF", 3, "UTF-8"},         {"\xFE\xFF", 2, "UTF-16BE"},
-        {"\xFF\xFE", 2, "UTF-16LE"},           {"\x3C\x00", 2, "UTF-16LE"},
-        {"\x00\x3C", 2, "UTF-16BE"}};
-    for (const Signature &signature : signatures) {
-        if (bytes.startsWith(QByteArray::fromRawData(signature.bytes, signature.size)))
-            return QTextCodec::codecForName(signature.codec);
-    }
-    return nullptr;
-}
-
-// The encoding that the XML declaration names, where Qt knows it and it
-// reads ASCII as ASCII (the declaration itself was read so); UTF-8
-// otherwise.
-QTextCodec *declaredencoding(const QByteArray &bytes)
-{
-    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
-    // "<?xml-stylesheet ...?>" is another processing instruction.
-    if (!bytes.startsWith("<?xml") || bytes.size() < 6 || !QByteArray(" \t\r\n").contains(bytes.at(5)))
-        return utf8;
-    const int end = bytes.indexOf("?>");
-    const QString name = xmlencodingname(QString::fromLatin1(bytes.left(end < 0 ? 0 : end)));
-    QTextCodec *codec = name.isEmpty() ? nullptr : QTextCodec::codecForName(name.toLatin1());
-    if (!codec || codec->fromUnicode(QStringLiteral("<?xml")) != "<?xml")
-        return utf8;
-    return codec;
-}
-
-bool isutf32(const QTextCodec *codec)
-{
-    return codec->name() == "UTF-32LE" || codec->name() == "UTF-32BE";
-}
-
-// The encodings whose faults decodexml finds by themselves; any other's
-// are found by decodedwhole.
-bool isunicode(const QTextCodec *codec)
-{
-    return codec->name() == "UTF-8" || codec->name().startsWith("UTF-16") || isutf32(codec);
-}
-
-// Whether every half-width kana in EUC-JP bytes (0x8E and a byte) is one
-// of JIS X 0201's: Qt's converter also reads 0x8E 0xE0 to 0xE2, which
-// stand for none, as U+00A2, U+00A3 and U+00AC.
-bool eucjpkanaknown(const QByteArray &bytes)
-{
-    for (int at = bytes.indexOf('\x8e'); at >= 0; at = bytes.indexOf('\x8e', at + 1)) {
-        const uchar next = at + 1 < bytes.size() ? uchar(bytes.at(at + 1)) : 0;
-        if (next < 0xA1 || next > 0xDF)
-            return false;
-    }
-    return true;
-}
-
-// Whether every single shift (ESC N, ESC O) in ISO-2022 bytes is followed
-// by a byte of a graphic character: Qt's converter drops one followed by a
-// control, an escape or the end, or makes a C1 control of it.
-bool iso2022shiftsused(const QByteArray &bytes)
-{
-    for (const char *shift : {"\x1bN", "\x1bO"}) {
-        for (int at = bytes.indexOf(shift); at >= 0; at = bytes.indexOf(shift, at + 2)) {
-            const uchar next = at + 2 < bytes.size() ? uchar(bytes.at(at + 2)) : 0;
-            if (next < 0x20 || next > 0x7F)
-                return false;
-        }
-    }
-    return true;
-}
-
-// Whether every base64 run in UTF-7 bytes stands for whole UTF-16 units:
-// its bits fill one at least and leave fewer than six over, all zero. Qt's
-// converter drops a run that fills none ("+A-") and a digit left over.
-bool utf7runswhole(const QByteArray &bytes)
-{
-    static const QByteArray base64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    int at = 0;
-    while ((at = bytes.indexOf('+', at)) >= 0) {
-        const int start = ++at;
-        while (at < bytes.size() && base64.contains(bytes.at(at)))
-            ++at;
-        // "+-" stands for "+"; the converter puts a U+FFFD for a "+" before
-        // anything else.
-        const int bits = (at - start) * 6;
-        if (bits == 0)
-            continue;
-        const int leftover = bits % 16;
-        if (bits < 16 || leftover >= 6 || (base64.indexOf(bytes.at(at - 1)) & ((1 << leftover) - 1)) != 0)
-            return false;
-    }
-    return true;
-}
-
-// Whether codec writes some characters in two ways by design, and bytes
-// hold no sequence that its converter reads as a character though it
-// stands for none (each family's check; decoding every short sequence in
-// the others found none).
-bool writesintwoways(const QTextCodec *codec, const QByteArray &bytes)
-{
-    struct Family
-    {
-        const char *name;   // ending in "-": every encoding whose name starts so
-        bool (*wellformed)(const QByteArray &bytes);
-    };
-    static const Family families[] = {{"Shift_JIS", nullptr},
-                                      {"Big5", nullptr},
-                                      {"Big5-HKSCS", nullptr},
-                                      {"EUC-JP", eucjpkanaknown},
-                                      {"ISO-2022-", iso2022shiftsused},
-                                      {"UTF-7", utf7runswhole}};
-    const QByteArray name = codec->name();
-    for (const Family &family : families) {
-        const bool prefix = QByteArray(family.name).endsWith('-');
-        if (prefix ? name.startsWith(family.name) : name == family.name)
-            return !family.wellformed || family.wellformed(bytes);
-    }
-    return false;
-}
-
-// Whether decoded, what codec made of bytes with state, stands for every
-// one of them. The converters of the other encodings say nothing of what
-// they cannot decode (their state counts nothing): they put a U+FFFD for
-// it, keep back the bytes of a character cut off at the end, or read some
-// bytes as another character than the encoding's table says, or as none.
-bool decodedwhole(QTextCodec *codec, const QByteArray &bytes, const QString &decoded,
-                  QTextCodec::ConverterState *state)
-{
-    // Text that encodes back to the bytes it came from was read whole, a
-    // U+FFFD included: these bytes are the encoding's own for it (GB18030,
-    // CESU-8 and UTF-7 have one), as an encoding that has none writes "?".
-    QScopedPointer<QTextEncoder> encoder(codec->makeEncoder(QTextCodec::IgnoreHeader));
-    if (encoder->fromUnicode(decoded) == bytes)
-        return true;
-    // Other bytes for the same text are taken only where the encoding
-    // writes a character in two ways by design: elsewhere they are a
-    // converter's fallback (TSCII's 0x94 read as U+201C), which the bytes
-    // it writes back cannot tell from a second way. There a U+FFFD cannot
-    // be told from one put for bytes that do not decode, so it is refused.
-    if (!writesintwoways(codec, bytes) || decoded.contains(QChar(QChar::ReplacementCharacter)))
-        return false;
-    // A line feed after the bytes, in the converter's state after them,
-    // comes out as one only when it kept nothing back: these encodings
-    // write it as the byte 0x0A in any state, and it ends ISO-2022-JP's
-    // two-byte mode and UTF-7's base64.
-    return codec->toUnicode("\n", 1, state) == QLatin1String("\n");
-}
-
-// Whether bytes, in UTF-32 as codec reads it, hold only code points: Qt's
-// converter turns any 32-bit value into one or two UTF-16 units, and a
-// value past U+10FFFF, or two encoded surrogates, may come out as a valid
-// pair for another character.
-bool holdscodepoints(const QByteArray &bytes, const QTextCodec *codec)
-{
-    if (bytes.size() % 4 != 0)
-        return false;
-    const bool bigendian = codec->name() == "UTF-32BE";
-    const uchar *data = reinterpret_cast<const uchar *>(bytes.constData());
-    for (int i = 0; i < bytes.size(); i += 4) {
-        const quint32 value = bigendian ? qFromBigEndian<quint32>(data + i) : qFromLittleEndian<quint32>(data + i);
-        if (value > 0x10FFFF || QChar::isSurrogate(value))
-            return false;
-    }
-    return true;
-}
-
-// Qt's UTF-16 converter passes a surrogate without its pair through, and
-// Qt's UTF-32 one makes such halves of values that are no code points.
-bool hasunpairedsurrogate(const QString &text)
-{
-    const int size = text.size();
-    const QChar *data = text.constData();
-    for (int i = 0; i < size; ++i) {
-        if (data[i].isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate())
-            ++i;
-        else if (data[i].isSurrogate())
-            return true;
-    }
-    return false;
-}
-
 // Turns CR LF and lone CR into LF in place, in one pass over text.
 void tolinefeeds(QString *text)
 {
@@ -467,40 +273,6 @@ void tolinefeeds(QString *text)
 }
 
 } // namespace
-
-QString xmlencodingname(const QString &declaration)
-{
-    // The declaration's pseudo-attributes stand in this order: version,
-    // then encoding.
-    static const QRegularExpression encoding(QStringLiteral(
-        "^(?:<\\?xml\\s+|\\s*)version\\s*=\\s*(?:\"[^\"]*\"|'[^']*')\\s+"
-        "encoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
-    return encoding.match(declaration).captured(2);
-}
-
-bool decodexml(const QByteArray &bytes, QString *text, QByteArray *encoding)
-{
-    text->clear();
-    QTextCodec *codec = unicodeencoding(bytes);
-    if (!codec)
-        codec = declaredencoding(bytes);
-    if (encoding)
-        *encoding = codec->name();
-    if (isutf32(codec) && !holdscodepoints(bytes, codec))
-        return false;
-    // The converter drops a byte-order mark and turns what the encoding
-    // cannot decode into U+FFFD. Its state counts UTF-8's faults and a
-    // character cut off at the end, but not a surrogate without its pair in
-    // UTF-16, nor the faults of some other encodings (GB18030, UTF-7, ...).
-    QTextCodec::ConverterState state;
-    QString decoded = codec->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars > 0 || state.remainingChars > 0 || hasunpairedsurrogate(decoded))
-        return false;
-    if (!isunicode(codec) && !decodedwhole(codec, bytes, decoded, &state))
-        return false;
-    *text = std::move(decoded);
-    return true;
-}
 
 namespace {
 
@@ -591,10 +363,10 @@ XmlRead prepare(const QByteArray &bytes, const XmlLimits &limits, QString *text,
     read.limits = limits;
     // Decoded before anything looks at the characters: in UTF-16 a byte
     // 0x0D or 0x3C may be half of any character.
-    QByteArray encoding;
-    if (!decodexml(bytes, text, &encoding)) {
-        read.problem = XmlProblem::NotText;
-        read.detail = QString::fromLatin1(encoding);
+    read.problem = decodexmltext(bytes, text, &read.encoding);
+    if (read.problem != XmlProblem::None) {
+        read.detail = QString::fromLatin1(read.encoding);
+        read.encoding.clear();
         return read;
     }
     // Qt's DOM reader keeps the CRs of CR LF, and writing such a document
@@ -675,6 +447,9 @@ QString xmlproblemtext(const XmlRead &read, const QString &file)
     case XmlProblem::NotText:
         return file + QStringLiteral(" is not text: it holds bytes that are not characters in its encoding, ")
                + read.detail + QLatin1Char('.');
+    case XmlProblem::EncodingRefused:
+        return file + QStringLiteral(" is written in the encoding \"") + quoted(read.detail)
+               + QStringLiteral("\", which is not read. Save the file as UTF-8 and try again.");
     case XmlProblem::Entities:
         return file + QLatin1Char(' ') + read.detail + QStringLiteral(", which no real one does") + where
                + QLatin1Char('.');

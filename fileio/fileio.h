@@ -8,8 +8,10 @@
 // - a read takes regular files only, up to a size bound, so a FIFO, a device
 //   such as /dev/zero or a huge file can never hang or exhaust the tool;
 // - an XML document is decoded before its characters are looked at, and
-//   refused before a DOM is built from it when its bytes are not text in its
-//   encoding (never read, and written back, with replacement characters),
+//   refused before a DOM is built from it when it is in an encoding that is
+//   not read (decoding.h says which are: those whose converter a test holds
+//   against the system's iconv) or its bytes are not text in its encoding
+//   (never read, and written back, with replacement or other characters),
 //   when it nests deeper or holds more nodes than any real file (the DOM
 //   reader and writer recurse per level, and each node takes hundreds of
 //   bytes), when it declares entities (a few kilobytes of references could
@@ -20,6 +22,7 @@
 
 #include <functional>
 
+#include "decoding.h"
 #include "xmlbounds.h"
 
 class QDomDocument;
@@ -107,45 +110,19 @@ bool writepng(const QString &path, const QImage &image, int quality = -1, QStrin
 // why as there, or the source's reason when it could not be read.
 bool copyfile(const QString &from, const QString &to, QString *why = nullptr);
 
-// Decodes an XML document into text, without its byte-order mark. The
-// encoding is the one its byte-order mark gives (UTF-8, UTF-16 or UTF-32,
-// either byte order), or the layout of a first "<" followed by NULs (UTF-16
-// or UTF-32 without a mark); failing those, the one that an XML declaration
-// at the very start names after its version (in either quotes), when Qt knows it and it
-// encodes "<?xml" as those ASCII bytes; UTF-8 otherwise. So a file laid out
-// in ASCII that declares UTF-16 is read as UTF-8, where Qt's readers take
-// it for UTF-16 and fail.
-// False, with text empty, when the bytes are not text in that encoding: a
-// sequence the encoding does not have (in UTF-8 also an overlong one or an
-// encoded surrogate), a character cut off at the end, a surrogate without
-// its pair, a UTF-32 value that is no code point, or, in any other
-// encoding, bytes its converter turns into a U+FFFD or keeps back at the end
-// (those converters say nothing of either). There the text is taken when it
-// encodes back to the same bytes, a U+FFFD that the bytes do encode
-// included. Other bytes for the same text are taken only in the encodings
-// that write a character in two ways by design (the Shift_JIS family,
-// EUC-JP, Big5, the ISO-2022 families, UTF-7), when the text holds no
-// U+FFFD, nothing was kept back and no sequence stands for no character;
-// in any other encoding they are a converter's fallback to another
-// character or to none, which the bytes cannot tell from a second way.
-// encoding, when given, is set to the name of the encoding taken.
-bool decodexml(const QByteArray &bytes, QString *text, QByteArray *encoding = nullptr);
-
-// The encoding an XML declaration names (the text of "<?xml ...?>", or the
-// value of its node), empty when it names none. Only the declaration's own
-// encoding counts, after its version: not an "encoding=" in another
-// processing instruction or in a value.
-QString xmlencodingname(const QString &declaration);
-
 // What came of reading an XML document.
 struct XmlRead
 {
     XmlProblem problem = XmlProblem::None;
     XmlLimits limits = smallxmllimits;
-    // What is wrong: for NotText the encoding taken, for Malformed what the
-    // reader or the scan found, for Entities what the scan found ("declares
-    // an entity", ...); for the problems the text shows, where it
-    // stands (line and column from 1).
+    // The encoding the document was read in (Qt's name, takencodec gives
+    // its converter), to write it back in; empty when it was not read.
+    QByteArray encoding;
+    // What is wrong: for NotText the encoding taken, for EncodingRefused the
+    // name the document declares, for Malformed what the reader or the scan
+    // found, for Entities what the scan found ("declares an entity", ...);
+    // for the problems the text shows, where it stands (line and column
+    // from 1).
     QString detail;
     int line = 0;
     int column = 0;
@@ -167,8 +144,8 @@ struct XmlRead
 // for example "<file> is larger than any real one (more than 8 MB)."
 QString xmlproblemtext(const XmlRead &read, const QString &file);
 
-// Parses bytes into document: decodes them (decodexml), turns CR LF and
-// lone CR into LF in one pass, and refuses a document that decodexml or
+// Parses bytes into document: decodes them (decodexmltext), turns CR LF and
+// lone CR into LF in one pass, and refuses a document that decodexmltext or
 // scanxml (with limits.nodes) refuses before a DOM is built; a character
 // reference past U+FFFF becomes its character. keepwhitespace keeps text
 // nodes that hold only white space (needed to write a host file back as it

@@ -34,6 +34,7 @@ enum class XmlProblem {
     Unreadable,
     TooLarge,     // more bytes than the file's bound
     NotText,      // bytes that are not text in the file's encoding
+    EncodingRefused,   // an encoding that is not read, or that no converter knows
     Entities,     // declares an entity, or refers to a parameter entity or to an
                   // undeclared one where it would be lost
     TooDeep,      // nests deeper than maxxmldepth

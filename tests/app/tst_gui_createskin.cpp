@@ -390,6 +390,11 @@ void TestCreateSkin::failedRuns_data()
         << "\nskin.png in " + tessaryzip()
                + " is larger than any real one (16384 x 16384 pixels, more than the 4096 x 4096 pixels it may hold)."
         << 0;
+    QTest::newRow("skin document in an encoding that is not read")
+        << "unreadencoding"
+        << "skin.xml in " + tessaryzip()
+               + " is written in the encoding \"ISO-2022-CN\", which is not read. Save the file as UTF-8 and try again."
+        << 0;
     QTest::newRow("button of a million pixels a side")
         << "hugebutton" << " pixels, more than the 8192 x 8192 pixels it may hold.\nCheck the sizes" << 0;
 }
@@ -421,6 +426,12 @@ void TestCreateSkin::failedRuns()
     if (setup == "hugepicture")
         QVERIFY(skinzip::write(tessaryzip(), {{"skin.xml", fixtureskin::skinxml()},
                                               {"skin.png", pngfile::make(16384, 16384)}}));
+    if (setup == "unreadencoding") {
+        QByteArray xml = fixtureskin::skinxml();
+        QVERIFY(xml.contains("encoding=\"UTF-8\""));
+        xml.replace("encoding=\"UTF-8\"", "encoding=\"ISO-2022-CN\"");
+        QVERIFY(fixtureskin::writezip(tessaryzip(), true, xml));
+    }
     if (setup == "hugebutton") {
         QByteArray xml = fixtureskin::skinxml();
         xml.replace("width=\"56\" height=\"52\"", "width=\"1000000\" height=\"1000000\"");

@@ -554,6 +554,12 @@ void TestProjects::applyRefused_data()
     latin1.remove(0, latin1.indexOf("?>") + 2);
     QTest::newRow("host file with a byte that is not UTF-8, undeclared")
         << latin1 << QByteArray() << int(QMessageBox::Yes) << hostunread + nottext + notloaded;
+    // An encoding whose converter reads some codes as other characters.
+    QTest::newRow("host file in an encoding that is not read")
+        << QByteArray(host).replace("encoding=\"UTF-8\"", "encoding=\"TSCII\"") << QByteArray()
+        << int(QMessageBox::Yes)
+        << hostunread + " is written in the encoding \"TSCII\", which is not read. Save the file as UTF-8 and "
+                        "try again." + notloaded;
     const QByteArray entity = testsupport::entitydoctypes("settings").first().second;
     const QString entities = " declares an entity, which no real one does";
     QTest::newRow("host file with an entity")

@@ -690,8 +690,6 @@ void TestFileIo::decodeTakesOnlyText_data()
     QTest::newRow("GB18030, a byte that is not text") << gb18030 + "\x81\x20</r>" << QString();
     QTest::newRow("UTF-7, a byte that is not text")
         << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?><r>\xff</r>") << QString();
-    QTest::newRow("CESU-8, a byte that is not text")
-        << QByteArray("<?xml version=\"1.0\" encoding=\"CESU-8\"?><r>caf\xe9</r>") << QString();
 
     // Characters that these encodings write in two ways: the bytes are text,
     // though the encoder writes them otherwise.
@@ -726,42 +724,58 @@ void TestFileIo::decodeTakesOnlyText_data()
     QTest::newRow("UTF-7, base64 with a digit left over") << declared("UTF-7", "+AGEA-</r>") << QString();
     QTest::newRow("UTF-7, base64 with two bits left over")
         << declared("UTF-7", "+AGEAdA-</r>") << QString("at");
-    // A single shift takes the next byte from G2: here Latin-1's upper half.
-    QTest::newRow("ISO-2022-JP-2, a single shift") << declared("ISO-2022-JP-2", "\x1b.A\x1bNA</r>")
-                                                   << QString(QChar(0xC1));
-    QTest::newRow("ISO-2022-JP-2, a single shift before a line feed")
-        << declared("ISO-2022-JP-2", "\x1b.A\x1bN\n</r>") << QString();
-    QTest::newRow("ISO-2022-JP-2, a single shift before a tab")   // read as U+0089
-        << declared("ISO-2022-JP-2", "\x1b.A\x1bN\t</r>") << QString();
-    QTest::newRow("ISO-2022-JP-2, a single shift before an escape")
-        << declared("ISO-2022-JP-2", "\x1b.A\x1bN\x1b(B</r>") << QString();
-    QTest::newRow("ISO-2022-JP-2, a single shift at the end")
-        << declared("ISO-2022-JP-2", "\x1b.Ax</r>\x1bN") << QString();
-    QTest::newRow("ISO-2022-CN-EXT, a single shift before a line feed")
-        << declared("ISO-2022-CN-EXT", "\x1b$+I\x1bO\n</r>") << QString();
-    QTest::newRow("SCSU ending in a quote tag") << declared("SCSU", "x</r>\x01") << QString();
     QTest::newRow("EUC-JP, half-width kana") << declared("EUC-JP", "\x8e\xb1</r>") << QString(QChar(0xFF71));
     QTest::newRow("EUC-JP, 0x8E before a byte that is no kana") << declared("EUC-JP", "\x8e\xe0</r>") << QString();
+    // Each check walks every code: a fault may follow good ones, and the
+    // character written the other way (U+FF5E, which the encoder writes as
+    // A1 C1) makes the bytes differ from what the encoder writes back.
+    QTest::newRow("EUC-JP, no kana after a kana") << declared("EUC-JP", "\x8f\xa2\xb7\x8e\xb1\x8e\xe0</r>")
+                                                  << QString();
+    QTest::newRow("EUC-JP, the last kana") << declared("EUC-JP", "\x8f\xa2\xb7\x8e\xdf</r>")
+                                           << QString(QChar(0xFF5E)) + QChar(0xFF9F);
+    QTest::newRow("EUC-JP, NEC's row 13 after JIS X 0208")   // read as U+2460
+        << declared("EUC-JP", "\x8f\xa2\xb7\xb4\xc1\xad\xa1</r>") << QString();
+    QTest::newRow("EUC-JP, IBM's extensions")   // read as U+7E8A
+        << declared("EUC-JP", "\x8f\xa2\xb7\xf9\xa1</r>") << QString();
+    QTest::newRow("EUC-JP, JIS X 0212 past its last row")   // read as U+2170
+        << declared("EUC-JP", "\x8f\xa2\xb7\x8f\xf3\xa1</r>") << QString();
+    QTest::newRow("ISO-2022-JP, NEC's row 13")   // read as U+2460
+        << declared("ISO-2022-JP", "\x1b$B4A-!\x1b(B</r>") << QString();
+    QTest::newRow("ISO-2022-JP, half-width kana")   // read as U+FF71
+        << declared("ISO-2022-JP", "\x1b$B4A\x1b(B\x1b(I1\x1b(B</r>") << QString();
+    QTest::newRow("UTF-7, a plus sign, then a digit left over")
+        << declared("UTF-7", "+AGE-+-+AGEAYgBjA-</r>") << QString();
+    QTest::newRow("UTF-7, a plus sign") << declared("UTF-7", "+AGE-+-</r>") << QString("a+");
+    // The DOS code pages' converters (and Shift_JIS's) read 0x1C as U+007F,
+    // which XML allows; Windows' Greek one reads the empty 0xAA as U+00AA.
+    QTest::newRow("IBM850, 0x1C") << declared("IBM850", "\x1c</r>") << QString();
+    QTest::newRow("Shift_JIS, 0x1C") << declared("Shift_JIS", "\x1c</r>") << QString();
+    QTest::newRow("windows-1252, an empty byte") << declared("windows-1252", "\x81</r>") << QString();
+    QTest::newRow("windows-1253, 0xAA") << declared("windows-1253", "\xaa</r>") << QString();
+    QTest::newRow("GBK, a user-defined code") << declared("GBK", "\xaa\xa1</r>") << QString();
+    QTest::newRow("GB18030, a code its editions read otherwise") << declared("GB18030", "\xa6\xd9</r>")
+                                                                  << QString();
+    QTest::newRow("GB18030, a code of the 2000 edition only") << declared("GB18030", "\x82\x35\x90\x37</r>")
+                                                               << QString();
     // JIS X 0212's broken bar, which the encoder does not write at all.
     QTest::newRow("EUC-JP, JIS X 0212 the encoder lacks") << declared("EUC-JP", "\x8f\xa2\xc3</r>")
                                                           << QString(QChar(0xA6));
     QTest::newRow("Big5, a character it has twice")   // written back as A4 51
         << declared("Big5", "\xa2\xcc</r>") << QString(QChar(0x5341));
 
-    // Where the encoding writes each character one way, other bytes for the
-    // text are a converter's fallback to another character or to none.
-    QTest::newRow("TSCII") << declared("TSCII", "\xab</r>") << QString(QChar(0x0B85));
-    QTest::newRow("TSCII, the ligature SRI") << declared("TSCII", "\x82</r>") << QString();
-    QTest::newRow("TSCII, right double quotation mark") << declared("TSCII", "\x94</r>") << QString();
-    QTest::newRow("hp-roman8") << declared("hp-roman8", "\xa1</r>") << QString(QChar(0xC0));
-    QTest::newRow("hp-roman8, lira sign") << declared("hp-roman8", "\xaf</r>") << QString();
-    QTest::newRow("hp-roman8, em dash") << declared("hp-roman8", "\xf6</r>") << QString();
-    QTest::newRow("hp-roman8, modifier letter grave accent") << declared("hp-roman8", "\xa9</r>") << QString();
-    QTest::newRow("SCSU") << declared("SCSU", "caf\xe9</r>") << cafe;
+    // Encodings whose converters read some codes as other characters than
+    // the encoding's table, or were never held against one, are refused
+    // whatever the bytes, and so is a name no converter knows.
+    QTest::newRow("TSCII") << declared("TSCII", "\xab</r>") << QString();
+    QTest::newRow("hp-roman8") << declared("hp-roman8", "\xa1</r>") << QString();
+    QTest::newRow("ISO-2022-JP-2") << declared("ISO-2022-JP-2", "\x1b.A\x1bNA</r>") << QString();
+    QTest::newRow("ISO-2022-CN") << declared("ISO-2022-CN", "x</r>") << QString();
+    QTest::newRow("SCSU") << declared("SCSU", "caf\xe9</r>") << QString();
+    QTest::newRow("CESU-8") << declared("CESU-8", "\xef\xbf\xbd</r>") << QString();
+    QTest::newRow("an unknown name") << declared("x-no-such-encoding", "x</r>") << QString();
     // A U+FFFD that the bytes encode is text.
     QTest::newRow("U+FFFD in GB18030") << declared("GB18030", "\x84\x31\xa4\x37</r>")
                                        << QString(QChar(0xFFFD));
-    QTest::newRow("U+FFFD in CESU-8") << declared("CESU-8", "\xef\xbf\xbd</r>") << QString(QChar(0xFFFD));
 
     // Only the XML declaration at the very start names the encoding.
     QTest::newRow("encoding in another processing instruction")
@@ -794,8 +808,8 @@ void TestFileIo::decodeTakesOnlyText()
 // DOM reader cannot tell a converter's fallback. Generated: every two-byte
 // sequence of the rows where Japanese encodings keep their extensions and
 // Big5 its characters written twice, JIS X 0212 in EUC-JP, each ISO-2022-JP
-// escape before what follows, single shifts before each byte, short UTF-7
-// base64 runs and GB18030 sequences.
+// escape before what follows, short UTF-7 base64 runs and GB18030
+// sequences.
 void TestFileIo::decodeReadsAsQtDom_data()
 {
     QTest::addColumn<QByteArray>("codec");
@@ -828,31 +842,33 @@ void TestFileIo::decodeReadsAsQtDom_data()
     QTest::newRow("EUC-JP, JIS X 0212")
         << QByteArray("EUC-JP") << pairs("\x8f", range(0xA1, 0xB0) + QList<int>{0xED, 0xFE}, 0x7F, 0xFF)
         << wellformed;
-    // JIS X 0201's kana are 0x8E and 0xA1 to 0xDF.
-    const QList<QByteArray> nokana = pairs("", {0x8E}, 0x7F, 0xA0) + pairs("", {0x8E}, 0xE0, 0xFF);
+    // JIS X 0201's kana are 0x8E and 0xA1 to 0xDF; NEC's row 13 (0xAD) and
+    // the rows past JIS X 0208's last (0xF4) are vendors'.
+    const QList<QByteArray> nokana = pairs("", {0x8E}, 0x7F, 0xA0) + pairs("", {0x8E}, 0xE0, 0xFF)
+                                     + pairs("", {0xAD, 0xF5, 0xFE}, 0x7F, 0xFF);
     QTest::newRow("EUC-JP, JIS X 0208 and kana")
         << QByteArray("EUC-JP") << pairs("", {0x8E, 0xA1, 0xA2, 0xAD, 0xF4, 0xF5, 0xFE}, 0x7F, 0xFF)
         << QSet<QByteArray>(nokana.begin(), nokana.end());
     QTest::newRow("Big5") << QByteArray("Big5") << pairs("", {0xA1, 0xA2, 0xA3, 0xA4, 0xC6, 0xC7, 0xF9, 0xFE}, 0x20, 0xFF)
                           << wellformed;
     // Each escape, two bytes, and back to ASCII or JIS-Roman for the markup.
+    // Half-width kana, NEC's row 13 and the rows past JIS X 0208's last are
+    // no part of the encoding.
     QList<QByteArray> iso2022jp;
+    QSet<QByteArray> notiso2022jp;
     for (const char *escape : {"\x1b(B", "\x1b(J", "\x1b(I", "\x1b$@", "\x1b$B", "\x1b$(D", "\x1b(Z", "\x0e", ""}) {
-        for (const char *back : {"\x1b(B", "\x1b(J"})
+        for (const char *back : {"\x1b(B", "\x1b(J"}) {
             iso2022jp += pairs(escape, {0x21, 0x24, 0x2D, 0x5C, 0x7E, 0x80}, 0x20, 0x7F, back);
-    }
-    QTest::newRow("ISO-2022-JP") << QByteArray("ISO-2022-JP") << iso2022jp << wellformed;
-    // A single shift takes one graphic character (0x20 to 0x7F) from G2.
-    QList<QByteArray> singleshifts;
-    QSet<QByteArray> noshifted;
-    for (const QByteArray designation : {"\x1b.A", "\x1b.F"}) {
-        for (int byte = 0; byte <= 0xFF; ++byte) {
-            singleshifts << designation + "\x1bN" + char(byte) + "x";
-            if (byte < 0x20 || byte > 0x7F)
-                noshifted << singleshifts.last();
+            const bool twobytes = QByteArray(escape).startsWith("\x1b$");
+            const QList<QByteArray> vendors = pairs(escape, {0x2D, 0x7E}, 0x20, 0x7F, back);
+            const QList<QByteArray> kana = pairs(escape, {0x21, 0x24, 0x2D, 0x5C, 0x7E, 0x80}, 0x20, 0x7F, back);
+            if (twobytes)
+                notiso2022jp += QSet<QByteArray>(vendors.begin(), vendors.end());
+            if (QByteArray(escape) == "\x1b(I")
+                notiso2022jp += QSet<QByteArray>(kana.begin(), kana.end());
         }
     }
-    QTest::newRow("ISO-2022-JP-2") << QByteArray("ISO-2022-JP-2") << singleshifts << noshifted;
+    QTest::newRow("ISO-2022-JP") << QByteArray("ISO-2022-JP") << iso2022jp << notiso2022jp;
     // "+", two base64 digits or others, and what ends the run. A run of one,
     // two or four digits holds no whole UTF-16 unit, or a digit over one.
     QList<QByteArray> utf7;
@@ -876,7 +892,7 @@ void TestFileIo::decodeReadsAsQtDom_data()
     QTest::newRow("GB18030") << QByteArray("GB18030")
                              << pairs("", {0x80, 0x81, 0xA1, 0xA8, 0xFE, 0xFF}, 0x20, 0xFF)
                                     + pairs("\x84\x31", {0xA4, 0xA5}, 0x20, 0x3F) + pairs("\x84", {0x31}, 0x80, 0xFF, "7")
-                             << wellformed;
+                             << QSet<QByteArray>{"\x84\x31\x82\x37"};   // U+FE11 in the 2000 edition only
 }
 
 void TestFileIo::decodeReadsAsQtDom()
@@ -910,7 +926,13 @@ void TestFileIo::decodeReadsAsQtDom()
         const bool whole = !domtext.contains(replacement) && QStringView(domtext).isValidUtf16();
         if (whole && none.contains(raw))
             ++readasacharacter;
-        if (whole || !encodesreplacement)
+        // A vendor's user-defined area, which the converters read as
+        // private-use characters: tst_decoding holds which encodings' tables
+        // have them.
+        bool privateuse = false;
+        for (const QChar character : domtext)
+            privateuse = privateuse || (character.unicode() >= 0xE000 && character.unicode() <= 0xF8FF);
+        if ((whole || !encodesreplacement) && !privateuse)
             QVERIFY2(decoded == (whole && !none.contains(raw)), qPrintable(row + ": " + domtext));
     }
     QVERIFY(taken > 0);
