@@ -2,6 +2,7 @@
 
 #include "skinmodel/skinmodel.h"
 #include "fileio/fileio.h"
+#include "fileio/quoted.h"
 #include "fileio/removetree.h"
 #include "fileio/zipfolders.h"
 #include "writer/picturebounds.h"
@@ -147,6 +148,37 @@ QString reasontext(NameProblem problem)
 QString pixelstext(const QSize &size)
 {
     return QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height());
+}
+
+// A picture's size against the bound it passes, in the pixels the bound is
+// held in: all of them, with the square of square pixels a side that holds
+// as many; or, for a picture within them, its side.
+QString beyondtext(const QSize &size, int square)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    const qint64 bound = qint64(square) * square;
+    if (pixels <= bound)
+        return pixelstext(size)
+               + QStringLiteral(", more than the %1 pixels a side it may have").arg(fileio::grouped(largestpictureside));
+    return QStringLiteral("%1 (%2 in all), more than the %3 pixels (as many as %4 x %4) it may hold")
+        .arg(pixelstext(size), fileio::grouped(pixels), fileio::grouped(bound))
+        .arg(square);
+}
+
+// What a sheet too large for its bound asks of the user: a smaller desktop
+// when the desktop's background takes most of the bound, smaller modules
+// otherwise.
+QString sheetadvice(const QSize &desktop)
+{
+    const qint64 background = qint64(qMax(desktop.width(), 0)) * qMax(desktop.height(), 0);
+    if (background * 2 <= largestpicturearea)
+        return QStringLiteral("Check the sizes of the modules in the project.");
+    // Rounded, but never "100 %" for a background that leaves room.
+    const qint64 percent = qMin<qint64>((background * 100 + largestpicturearea / 2) / largestpicturearea, 99);
+    return QStringLiteral("The desktop's background alone, %1, takes %2 % of that: make the skin on a smaller "
+                          "desktop.")
+        .arg(pixelstext(desktop))
+        .arg(percent);
 }
 
 } // namespace
@@ -483,7 +515,9 @@ void CreateSkinJob::cleanup()
 
 QString CreateSkinJob::failuretext(Failure failure) const
 {
+    using createskinjob::beyondtext;
     using createskinjob::pixelstext;
+    using createskinjob::sheetadvice;
     const QString head = QStringLiteral("Skin has not been created.\n");
     const QString sourcepicture = QStringLiteral("The picture skin.png of the ") + m_paths.tyname
                                   + QStringLiteral(" skin in ") + m_paths.sourcezip;
@@ -521,19 +555,18 @@ QString CreateSkinJob::failuretext(Failure failure) const
         return head + sourcepicture + QStringLiteral(" is not a PNG picture. It must be one.");
     case Failure::SourceTooLarge:
         return head + QStringLiteral("skin.png in ") + m_paths.sourcezip
-               + QStringLiteral(" is larger than any real one (%1, more than the %2 it may hold).")
-                     .arg(pixelstext(m_picturesize), pixelstext(QSize(largestsourceside, largestsourceside)));
+               + QStringLiteral(" is larger than any real one: %1.").arg(beyondtext(m_picturesize, largestsourceside));
     case Failure::SourceMemory:
         return head + QStringLiteral("There is not enough memory to read skin.png in ") + m_paths.sourcezip
                + QStringLiteral(" (%1).").arg(pixelstext(m_picturesize));
     case Failure::SheetTooLarge:
-        return head + QStringLiteral("The picture of the new skin would be %1, more than the %2 it may hold.\n"
-                                     "Check the sizes of the modules in the project.")
-                          .arg(pixelstext(m_picturesize), pixelstext(QSize(largestsquare, largestsquare)));
+        return head + QStringLiteral("The picture of the new skin would be %1.\n%2")
+                          .arg(beyondtext(m_picturesize, largestsquare),
+                               sheetadvice(QSize(int(m_model.screenwidth), int(m_model.screenheight))));
     case Failure::DesktopTooLarge:
-        return head + QStringLiteral("The desktop of %1 is too large: the picture of the new skin holds "
-                                     "the desktop's background and may hold no more than %2.")
-                          .arg(pixelstext(m_picturesize), pixelstext(QSize(largestsquare, largestsquare)));
+        return head + QStringLiteral("The desktop is too large: the picture of the new skin, which holds the "
+                                     "desktop's background, would be %1.")
+                          .arg(beyondtext(m_picturesize, largestsquare));
     case Failure::SheetMemory:
         return head + QStringLiteral("There is not enough memory to make the picture of the new skin (%1).")
                           .arg(pixelstext(m_picturesize));

@@ -1,5 +1,5 @@
 #pragma once
-// A file's text as a message quotes it.
+// A file's text, and a count, as a message gives them.
 #include <QString>
 
 namespace fileio {
@@ -12,5 +12,9 @@ constexpr int quotedlength = 40;
 // there with "…" when longer (never between the halves of a surrogate
 // pair). The message's line and column, or its context, say where it stands.
 QString quoted(QStringView text);
+
+// A count with its thousands apart, as in "67,108,864", whatever the
+// system's locale.
+QString grouped(qint64 count);
 
 } // namespace fileio

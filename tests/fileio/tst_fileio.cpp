@@ -193,11 +193,26 @@ private slots:
     void refusalsSayWhichFileAndWhy();
     void quotesAreCutToAFewDozenCharacters_data();
     void quotesAreCutToAFewDozenCharacters();
+    void countsHaveTheirThousandsApart();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
     QString path(const QString &name) const { return dir->filePath(name); }
 };
+
+// Whatever the system's locale.
+void TestFileIo::countsHaveTheirThousandsApart()
+{
+    const QPair<qint64, const char *> rows[] = {{0, "0"},
+                                                {999, "999"},
+                                                {1000, "1,000"},
+                                                {67108864, "67,108,864"},
+                                                {-123456, "-123,456"},
+                                                {-1234567, "-1,234,567"},
+                                                {std::numeric_limits<qint64>::max(), "9,223,372,036,854,775,807"}};
+    for (const auto &row : rows)
+        QCOMPARE(fileio::grouped(row.first), QString(row.second));
+}
 
 void TestFileIo::init()
 {
