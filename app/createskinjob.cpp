@@ -82,17 +82,19 @@ NameProblem checkfilename(const QString &name)
 }
 
 // The name as a message shows it: an invisible character is written as its
-// code, so the user sees where it is and it cannot turn the message round.
+// code, so the user sees where it is and it cannot turn the message round;
+// quoted as file text is, so a name of millions of characters gives a box
+// of a few dozen.
 QString shownname(const QString &name)
 {
     QString shown;
-    for (const QChar c : name) {
+    for (const QChar c : name.leftRef(fileio::quotedlength + 1)) {
         if (isinvisible(c))
             shown += QStringLiteral("[U+%1]").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
         else
             shown += c;
     }
-    return shown;
+    return fileio::quoted(shown);
 }
 
 QString zipname(const QString &skinname)
@@ -221,8 +223,8 @@ QString refusednametext(NameProblem problem, const QString &skinname, const QStr
     case NameProblem::Empty:
         return nonametext();
     case NameProblem::TessaryName:
-        return QStringLiteral("The Skin cannot be named ") + skinname
-               + QStringLiteral(".\nThat would replace the ") + tyname + QStringLiteral(" skin itself.");
+        return QStringLiteral("The Skin cannot be named ") + shownname(skinname)
+               + QStringLiteral(".\nThat would replace the ") + shownname(tyname) + QStringLiteral(" skin itself.");
     default:
         return QStringLiteral("The Skin cannot be named \"") + shownname(skinname) + QStringLiteral("\".\n")
                + (problem == NameProblem::TooLong ? toolongtext(skinname, longest)
@@ -240,25 +242,25 @@ QString refusedtessarytext(NameProblem problem, const QString &tyname)
 
 QString notinstalledtext(const QString &tyname)
 {
-    return QStringLiteral("Cannot proceed. ") + tyname + QStringLiteral(" is not installed");
+    return QStringLiteral("Cannot proceed. ") + fileio::quoted(tyname) + QStringLiteral(" is not installed");
 }
 
 QString overwritetext(const QString &skinname)
 {
-    return QStringLiteral("Skin ") + skinname + QStringLiteral(" already exists.\nOverwrite ?");
+    return QStringLiteral("Skin ") + fileio::quoted(skinname) + QStringLiteral(" already exists.\nOverwrite ?");
 }
 
 QString nomodulestext(const QString &tyname)
 {
     return QStringLiteral("Skin has not been created.\n0 modules are used.\nOpen Quorvelin, load ")
-           + tyname
+           + fileio::quoted(tyname)
            + QStringLiteral(" skin and design youw own skin.\n"
                             "Then come back here to extract your creation.");
 }
 
 QString donetext(const QString &skinname)
 {
-    return QStringLiteral("Your Skin has been created succesfully !\nSelect the ") + skinname
+    return QStringLiteral("Your Skin has been created succesfully !\nSelect the ") + fileio::quoted(skinname)
            + QStringLiteral(" skin from Quorvelin Settings->Interface tab");
 }
 
@@ -519,7 +521,8 @@ QString CreateSkinJob::failuretext(Failure failure) const
     using createskinjob::pixelstext;
     using createskinjob::sheetadvice;
     const QString head = QStringLiteral("Skin has not been created.\n");
-    const QString sourcepicture = QStringLiteral("The picture skin.png of the ") + m_paths.tyname
+    const QString tyname = fileio::quoted(m_paths.tyname);
+    const QString sourcepicture = QStringLiteral("The picture skin.png of the ") + tyname
                                   + QStringLiteral(" skin in ") + m_paths.sourcezip;
     switch (failure) {
     case Failure::None:
@@ -528,18 +531,18 @@ QString CreateSkinJob::failuretext(Failure failure) const
         if (!m_scratchproblem.isEmpty())
             return failuretext(Failure::Prepare) + QLatin1Char('\n') + m_scratchproblem;
         if (!m_toolargeentry.isEmpty())
-            return head + QStringLiteral("The ") + m_paths.tyname
+            return head + QStringLiteral("The ") + tyname
                    + QStringLiteral(" skin could not be unpacked from ") + m_paths.sourcezip
-                   + QStringLiteral(":\n") + m_toolargeentry + QStringLiteral(" is larger than ")
+                   + QStringLiteral(":\n") + fileio::quoted(m_toolargeentry) + QStringLiteral(" is larger than ")
                    + QString::number(skinentrylimit(m_toolargeentry) / (1024 * 1024)) + QStringLiteral(" MB.");
-        return head + fileio::withreason(QStringLiteral("The ") + m_paths.tyname
+        return head + fileio::withreason(QStringLiteral("The ") + tyname
                                              + QStringLiteral(" skin could not be unpacked from ")
                                              + m_paths.sourcezip,
                                          m_unpackproblem);
     case Failure::SkinDocument:
         return head + fileio::xmlproblemtext(m_skinread, QStringLiteral("skin.xml in ") + m_paths.sourcezip);
     case Failure::Prepare:
-        return head + fileio::withreason(QStringLiteral("The unpacked ") + m_paths.tyname
+        return head + fileio::withreason(QStringLiteral("The unpacked ") + tyname
                                              + QStringLiteral(" skin could not be prepared in ")
                                              + m_paths.workdir,
                                          m_prepareproblem);
