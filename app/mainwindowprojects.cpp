@@ -21,7 +21,7 @@ const QString notapplied = QStringLiteral("\nProject was not loaded to Settings"
 // The line that names a file that was not read, and why.
 QString readproblem(const fileio::XmlRead &read, const QString &path)
 {
-    return fileio::xmlproblemtext(read, QDir::toNativeSeparators(path));
+    return fileio::xmlproblemtext(read, QDir::toNativeSeparators(fileio::quotedpath(path)));
 }
 
 } // namespace

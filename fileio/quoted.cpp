@@ -12,6 +12,11 @@ QString quoted(QStringView text)
     return text.left(length).toString() + QChar(0x2026);
 }
 
+QString quotedpath(QStringView path)
+{
+    return path.size() <= longestpath ? path.toString() : quoted(path);
+}
+
 QString grouped(qint64 count)
 {
     QString digits = QString::number(count);

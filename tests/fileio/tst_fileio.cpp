@@ -194,6 +194,7 @@ private slots:
     void quotesAreCutToAFewDozenCharacters_data();
     void quotesAreCutToAFewDozenCharacters();
     void countsHaveTheirThousandsApart();
+    void pathsAreWholeWhereTheSystemOpensThem();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -212,6 +213,19 @@ void TestFileIo::countsHaveTheirThousandsApart()
                                                 {std::numeric_limits<qint64>::max(), "9,223,372,036,854,775,807"}};
     for (const auto &row : rows)
         QCOMPARE(fileio::grouped(row.first), QString(row.second));
+}
+
+// A path the system could open is given whole; a longer one, which names
+// no file, is quoted as text.
+void TestFileIo::pathsAreWholeWhereTheSystemOpensThem()
+{
+    const QString usual = QStringLiteral("/home/dj/Documents/Quorvelin/settings.xml");
+    QCOMPARE(fileio::quotedpath(usual), usual);
+    const QString longest = "/" + QString("d/").repeated(fileio::longestpath / 2 - 1) + "f";
+    QCOMPARE(longest.size(), fileio::longestpath);
+    QCOMPARE(fileio::quotedpath(longest), longest);
+    const QString huge = longest + QString(8 * 1000 * 1000, QLatin1Char('x'));
+    QCOMPARE(fileio::quotedpath(huge), fileio::quoted(huge));
 }
 
 void TestFileIo::init()
