@@ -2,6 +2,7 @@
 
 #include "skinmodel/skinmodel.h"
 #include "fileio/fileio.h"
+#include "fileio/quoted.h"
 #include "fileio/removetree.h"
 #include "fileio/zipfolders.h"
 #include "writer/picturebounds.h"
@@ -81,17 +82,19 @@ NameProblem checkfilename(const QString &name)
 }
 
 // The name as a message shows it: an invisible character is written as its
-// code, so the user sees where it is and it cannot turn the message round.
+// code, so the user sees where it is and it cannot turn the message round;
+// quoted as file text is, so a name of millions of characters gives a box
+// of a few dozen.
 QString shownname(const QString &name)
 {
     QString shown;
-    for (const QChar c : name) {
+    for (const QChar c : name.leftRef(fileio::quotedlength + 1)) {
         if (isinvisible(c))
             shown += QStringLiteral("[U+%1]").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
         else
             shown += c;
     }
-    return shown;
+    return fileio::quoted(shown);
 }
 
 QString zipname(const QString &skinname)
@@ -149,6 +152,37 @@ QString pixelstext(const QSize &size)
     return QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height());
 }
 
+// A picture's size against the bound it passes, in the pixels the bound is
+// held in: all of them, with the square of square pixels a side that holds
+// as many; or, for a picture within them, its side.
+QString beyondtext(const QSize &size, int square)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    const qint64 bound = qint64(square) * square;
+    if (pixels <= bound)
+        return pixelstext(size)
+               + QStringLiteral(", more than the %1 pixels a side it may have").arg(fileio::grouped(largestpictureside));
+    return QStringLiteral("%1 (%2 in all), more than the %3 pixels (as many as %4 x %4) it may hold")
+        .arg(pixelstext(size), fileio::grouped(pixels), fileio::grouped(bound))
+        .arg(square);
+}
+
+// What a sheet too large for its bound asks of the user: a smaller desktop
+// when the desktop's background takes most of the bound, smaller modules
+// otherwise.
+QString sheetadvice(const QSize &desktop)
+{
+    const qint64 background = qint64(qMax(desktop.width(), 0)) * qMax(desktop.height(), 0);
+    if (background * 2 <= largestpicturearea)
+        return QStringLiteral("Check the sizes of the modules in the project.");
+    // Rounded, but never "100 %" for a background that leaves room.
+    const qint64 percent = qMin<qint64>((background * 100 + largestpicturearea / 2) / largestpicturearea, 99);
+    return QStringLiteral("The desktop's background alone, %1, takes %2 % of that: make the skin on a smaller "
+                          "desktop.")
+        .arg(pixelstext(desktop))
+        .arg(percent);
+}
+
 } // namespace
 
 int longestzipname(const QString &hostfolder)
@@ -189,8 +223,8 @@ QString refusednametext(NameProblem problem, const QString &skinname, const QStr
     case NameProblem::Empty:
         return nonametext();
     case NameProblem::TessaryName:
-        return QStringLiteral("The Skin cannot be named ") + skinname
-               + QStringLiteral(".\nThat would replace the ") + tyname + QStringLiteral(" skin itself.");
+        return QStringLiteral("The Skin cannot be named ") + shownname(skinname)
+               + QStringLiteral(".\nThat would replace the ") + shownname(tyname) + QStringLiteral(" skin itself.");
     default:
         return QStringLiteral("The Skin cannot be named \"") + shownname(skinname) + QStringLiteral("\".\n")
                + (problem == NameProblem::TooLong ? toolongtext(skinname, longest)
@@ -208,12 +242,12 @@ QString refusedtessarytext(NameProblem problem, const QString &tyname)
 
 QString notinstalledtext(const QString &tyname)
 {
-    return QStringLiteral("Cannot proceed. ") + tyname + QStringLiteral(" is not installed");
+    return QStringLiteral("Cannot proceed. ") + fileio::quoted(tyname) + QStringLiteral(" is not installed");
 }
 
 QString overwritetext(const QString &skinname)
 {
-    return QStringLiteral("Skin ") + skinname + QStringLiteral(" already exists.\nOverwrite ?");
+    return QStringLiteral("Skin ") + fileio::quoted(skinname) + QStringLiteral(" already exists.\nOverwrite ?");
 }
 
 QString targetfoldertext(const QString &targetzip)
@@ -226,14 +260,14 @@ QString targetfoldertext(const QString &targetzip)
 QString nomodulestext(const QString &tyname)
 {
     return QStringLiteral("Skin has not been created.\n0 modules are used.\nOpen Quorvelin, load ")
-           + tyname
+           + fileio::quoted(tyname)
            + QStringLiteral(" skin and design youw own skin.\n"
                             "Then come back here to extract your creation.");
 }
 
 QString donetext(const QString &skinname)
 {
-    return QStringLiteral("Your Skin has been created succesfully !\nSelect the ") + skinname
+    return QStringLiteral("Your Skin has been created succesfully !\nSelect the ") + fileio::quoted(skinname)
            + QStringLiteral(" skin from Quorvelin Settings->Interface tab");
 }
 
@@ -495,9 +529,12 @@ void CreateSkinJob::cleanup()
 
 QString CreateSkinJob::failuretext(Failure failure) const
 {
+    using createskinjob::beyondtext;
     using createskinjob::pixelstext;
+    using createskinjob::sheetadvice;
     const QString head = QStringLiteral("Skin has not been created.\n");
-    const QString sourcepicture = QStringLiteral("The picture skin.png of the ") + m_paths.tyname
+    const QString tyname = fileio::quoted(m_paths.tyname);
+    const QString sourcepicture = QStringLiteral("The picture skin.png of the ") + tyname
                                   + QStringLiteral(" skin in ") + m_paths.sourcezip;
     switch (failure) {
     case Failure::None:
@@ -506,18 +543,18 @@ QString CreateSkinJob::failuretext(Failure failure) const
         if (!m_scratchproblem.isEmpty())
             return failuretext(Failure::Prepare) + QLatin1Char('\n') + m_scratchproblem;
         if (!m_toolargeentry.isEmpty())
-            return head + QStringLiteral("The ") + m_paths.tyname
+            return head + QStringLiteral("The ") + tyname
                    + QStringLiteral(" skin could not be unpacked from ") + m_paths.sourcezip
-                   + QStringLiteral(":\n") + m_toolargeentry + QStringLiteral(" is larger than ")
+                   + QStringLiteral(":\n") + fileio::quoted(m_toolargeentry) + QStringLiteral(" is larger than ")
                    + QString::number(skinentrylimit(m_toolargeentry) / (1024 * 1024)) + QStringLiteral(" MB.");
-        return head + fileio::withreason(QStringLiteral("The ") + m_paths.tyname
+        return head + fileio::withreason(QStringLiteral("The ") + tyname
                                              + QStringLiteral(" skin could not be unpacked from ")
                                              + m_paths.sourcezip,
                                          m_unpackproblem);
     case Failure::SkinDocument:
         return head + fileio::xmlproblemtext(m_skinread, QStringLiteral("skin.xml in ") + m_paths.sourcezip);
     case Failure::Prepare:
-        return head + fileio::withreason(QStringLiteral("The unpacked ") + m_paths.tyname
+        return head + fileio::withreason(QStringLiteral("The unpacked ") + tyname
                                              + QStringLiteral(" skin could not be prepared in ")
                                              + m_paths.workdir,
                                          m_prepareproblem);
@@ -533,19 +570,18 @@ QString CreateSkinJob::failuretext(Failure failure) const
         return head + sourcepicture + QStringLiteral(" is not a PNG picture. It must be one.");
     case Failure::SourceTooLarge:
         return head + QStringLiteral("skin.png in ") + m_paths.sourcezip
-               + QStringLiteral(" is larger than any real one (%1, more than the %2 it may hold).")
-                     .arg(pixelstext(m_picturesize), pixelstext(QSize(largestsourceside, largestsourceside)));
+               + QStringLiteral(" is larger than any real one: %1.").arg(beyondtext(m_picturesize, largestsourceside));
     case Failure::SourceMemory:
         return head + QStringLiteral("There is not enough memory to read skin.png in ") + m_paths.sourcezip
                + QStringLiteral(" (%1).").arg(pixelstext(m_picturesize));
     case Failure::SheetTooLarge:
-        return head + QStringLiteral("The picture of the new skin would be %1, more than the %2 it may hold.\n"
-                                     "Check the sizes of the modules in the project.")
-                          .arg(pixelstext(m_picturesize), pixelstext(QSize(largestsquare, largestsquare)));
+        return head + QStringLiteral("The picture of the new skin would be %1.\n%2")
+                          .arg(beyondtext(m_picturesize, largestsquare),
+                               sheetadvice(QSize(int(m_model.screenwidth), int(m_model.screenheight))));
     case Failure::DesktopTooLarge:
-        return head + QStringLiteral("The desktop of %1 is too large: the picture of the new skin holds "
-                                     "the desktop's background and may hold no more than %2.")
-                          .arg(pixelstext(m_picturesize), pixelstext(QSize(largestsquare, largestsquare)));
+        return head + QStringLiteral("The desktop is too large: the picture of the new skin, which holds the "
+                                     "desktop's background, would be %1.")
+                          .arg(beyondtext(m_picturesize, largestsquare));
     case Failure::SheetMemory:
         return head + QStringLiteral("There is not enough memory to make the picture of the new skin (%1).")
                           .arg(pixelstext(m_picturesize));

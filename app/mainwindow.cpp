@@ -18,6 +18,7 @@
 #include "app/toolsettings.h"
 #include "app/workfolders.h"
 #include "app/zonecontrols.h"
+#include "colours/profileactions.h"
 #include "fileio/fileio.h"
 #include "skinmodel/zones.h"
 #include "colours/swatch.h"
@@ -58,7 +59,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->colordisablegradience->setChecked(disablegradience);
     setWindowTitle(statusrules::windowtitle(apptitle, projectname));
-    ui->colorprofile_label->setText("Color Profile : " + colorprofile);
+    ui->colorprofile_label->setText(profilelabeltext(colorprofile));
     ui->actionDefault->setEnabled(true);
     setprojectmarks();
     ui->lineEdit->setText(settings.value("skinname"));
@@ -200,7 +201,7 @@ void MainWindow::loadsettings()
     initzones(projectpath);
     drawscenes();
 
-    ui->colorprofile_label->setText("Color Profile : " + colorprofile);
+    ui->colorprofile_label->setText(profilelabeltext(colorprofile));
     ui->loaddefaultcolorprofile->setChecked(colorprofile.isEmpty() || colorprofile == "default");
 }
 

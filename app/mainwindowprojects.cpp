@@ -11,6 +11,7 @@
 #include "app/projectapply.h"
 #include "app/projectfile.h"
 #include "fileio/fileio.h"
+#include "fileio/quoted.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ const QString notapplied = QStringLiteral("\nProject was not loaded to Settings"
 // The line that names a file that was not read, and why.
 QString readproblem(const fileio::XmlRead &read, const QString &path)
 {
-    return fileio::xmlproblemtext(read, QDir::toNativeSeparators(path));
+    return fileio::xmlproblemtext(read, QDir::toNativeSeparators(fileio::quotedpath(path)));
 }
 
 } // namespace
@@ -107,13 +108,13 @@ void MainWindow::on_projectsaveas_triggered()
     QString why;
     if (!projectfile::writefile(target, projectfile::projecttext(content, source), &why)) {
         messagebox::warning(this, apptitle,
-                            fileio::withreason("Project " + content.name + " could not be saved to "
+                            fileio::withreason("Project " + fileio::quoted(content.name) + " could not be saved to "
                                                    + QDir::toNativeSeparators(target), why));
         return;
     }
 
-    messagebox::information(this, apptitle, "Project " + content.name + " has been saved succesfully.");
-    setWindowTitle(apptitle + " - " + content.name);
+    messagebox::information(this, apptitle, "Project " + fileio::quoted(content.name) + " has been saved succesfully.");
+    setWindowTitle(apptitle + " - " + fileio::quoted(content.name));
 }
 
 // Applying a project to the host
@@ -141,7 +142,7 @@ void MainWindow::on_actionDefault_triggered()
         messagebox::information(this, apptitle, "Quorvelin Settings file was not detected." + notapplied);
         return;
     case Applied::ProjectUnread:
-        messagebox::warning(this, apptitle, "Project " + projectname + " could not be read.\n"
+        messagebox::warning(this, apptitle, "Project " + fileio::quoted(projectname) + " could not be read.\n"
                                                 + readproblem(applied.read, projectpath) + notapplied);
         return;
     case Applied::NoLayout:
@@ -173,5 +174,5 @@ void MainWindow::on_actionDefault_triggered()
                                 + notapplied);
         return;
     }
-    messagebox::information(this, apptitle, "Project " + projectname + " loaded to Quorvelin Settings");
+    messagebox::information(this, apptitle, "Project " + fileio::quoted(projectname) + " loaded to Quorvelin Settings");
 }

@@ -9,6 +9,7 @@
 #include "app/createskinjob.h"
 #include "app/formscale.h"
 #include "app/messagebox.h"
+#include "fileio/quoted.h"
 
 Settings::Settings(QWidget *parent)
     : QDialog(parent),
@@ -48,7 +49,7 @@ void Settings::setsettings(QMap<QString, QString> settings)
         ui->profilebutton->setEnabled(false);
     } else {
         ui->colorother_radio->setChecked(true);
-        ui->colorprofilename->setText(profile);
+        showprofilename(profile);
         ui->profilebutton->setEnabled(true);
     }
 }
@@ -64,7 +65,7 @@ QMap<QString, QString> Settings::getsettings() const
         settings.insert("colorprofilepath", "://Resources/default.tycp");
     }
     if (ui->colorother_radio->isChecked()) {
-        settings.insert("colorprofile", ui->colorprofilename->text());
+        settings.insert("colorprofile", profilename);
         settings.insert("colorprofilepath", profilepath);
     }
     if (ui->colorlast_radio->isChecked())
@@ -115,6 +116,12 @@ void Settings::on_changetessary_clicked()
     ui->tessaryname_edit->setText(name);
 }
 
+void Settings::showprofilename(const QString &name)
+{
+    profilename = name;
+    ui->colorprofilename->setText(fileio::quoted(name));
+}
+
 void Settings::on_profilebutton_clicked()
 {
     const QString file = QFileDialog::getOpenFileName(
@@ -122,7 +129,7 @@ void Settings::on_profilebutton_clicked()
         tr("TY Color Profiles (*.tycp)"));
     if (file.isEmpty())
         return;
-    ui->colorprofilename->setText(QFileInfo(file).baseName());
+    showprofilename(QFileInfo(file).baseName());
     profilepath = file;
 }
 

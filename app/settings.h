@@ -37,8 +37,12 @@ private slots:
     void on_changetessary_clicked();
 
 private:
+    void showprofilename(const QString &name);
+
     QString documentsdir;
     QString profilepath;
+    // The other profile's name, whole: its label quotes it.
+    QString profilename;
     QString skinname;
     Ui::Settings *ui;
 };

@@ -1,5 +1,7 @@
 #include "statusrules.h"
 
+#include "fileio/quoted.h"
+
 namespace statusrules {
 
 const char *const tessarypage = "https://addons.example.com/skins/tessary";
@@ -8,7 +10,7 @@ QString windowtitle(const QString &apptitle, const QString &projectname)
 {
     if (projectname == QLatin1String("Default"))
         return apptitle + " - Default (from Quorvelin settings)";
-    return apptitle + " - " + projectname;
+    return apptitle + " - " + fileio::quoted(projectname);
 }
 
 QString statustext(bool tessaryzipfound, bool hostsettingsfound, const QString &tyname)
@@ -16,7 +18,7 @@ QString statustext(bool tessaryzipfound, bool hostsettingsfound, const QString &
     if (!tessaryzipfound) {
         // The name comes from the settings file; escaped so it cannot break the markup.
         return QStringLiteral("!!! <a href=\"%1\">%2</a> skin not detected !!!")
-            .arg(QLatin1String(tessarypage), tyname.toHtmlEscaped());
+            .arg(QLatin1String(tessarypage), fileio::quoted(tyname).toHtmlEscaped());
     }
     if (!hostsettingsfound)
         return QStringLiteral("Quorvelin settings not detected. Make sure Quorvelin is installed "

@@ -1,6 +1,7 @@
 #include "profileactions.h"
 
 #include "fileio/fileio.h"
+#include "fileio/quoted.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,21 +39,21 @@ QString profilefilter()
 
 QString profilelabeltext(const QString &name)
 {
-    return "Color Profile : " + name;
+    return "Color Profile : " + fileio::quoted(name);
 }
 
 QString profilesavedtext(const QString &name)
 {
-    return "Color Profile " + name + " has been saved succesfully.";
+    return "Color Profile " + fileio::quoted(name) + " has been saved succesfully.";
 }
 
 QString profileupdatedtext(const QString &name)
 {
-    return "Color Profile " + name + " has been updated.";
+    return "Color Profile " + fileio::quoted(name) + " has been updated.";
 }
 
 QString profilenotsavedtext(const QString &name, const QString &path, const QString &why)
 {
-    return fileio::withreason("Color Profile " + name + " could not be saved to " + QDir::toNativeSeparators(path),
+    return fileio::withreason("Color Profile " + fileio::quoted(name) + " could not be saved to " + QDir::toNativeSeparators(path),
                               why);
 }

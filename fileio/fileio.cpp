@@ -1,4 +1,5 @@
 #include "fileio.h"
+#include "quoted.h"
 
 #include "quoted.h"
 
@@ -339,16 +340,6 @@ XmlProblem problemof(ReadResult result)
 QString megabytes(qint64 bytes)
 {
     return QString::number(bytes / (1024 * 1024)) + QStringLiteral(" MB");
-}
-
-// A count with its thousands apart, as in "1,500,000", whatever the
-// system's locale.
-QString grouped(int count)
-{
-    QString digits = QString::number(count);
-    for (int i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, QLatin1Char(','));
-    return digits;
 }
 
 } // namespace

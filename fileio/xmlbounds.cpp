@@ -26,6 +26,55 @@ bool isxmlchar(uint c)
            || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// The characters XML 1.0 (fifth edition) allows to begin a name, and those
+// it allows inside one. Qt's readers take more (digits of any script, marks
+// and symbols after the first character): a name written back with them
+// would not be XML.
+bool isnamestartcode(uint c)
+{
+    static const struct { uint first, last; } ranges[] = {
+        {':', ':'},       {'A', 'Z'},       {'_', '_'},       {'a', 'z'},       {0xC0, 0xD6},
+        {0xD8, 0xF6},     {0xF8, 0x2FF},    {0x370, 0x37D},   {0x37F, 0x1FFF},  {0x200C, 0x200D},
+        {0x2070, 0x218F}, {0x2C00, 0x2FEF}, {0x3001, 0xD7FF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD},
+        {0x10000, 0xEFFFF}};
+    return std::any_of(std::begin(ranges), std::end(ranges),
+                       [c](const auto &range) { return c >= range.first && c <= range.last; });
+}
+
+bool isnamecode(uint c)
+{
+    return isnamestartcode(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7
+           || (c >= 0x300 && c <= 0x36F) || c == 0x203F || c == 0x2040;
+}
+
+// The character at position, a surrogate pair read as one; its length in
+// *length.
+uint codeat(const QString &text, int position, int *length)
+{
+    const QChar c = text.at(position);
+    if (c.isHighSurrogate() && position + 1 < text.size() && text.at(position + 1).isLowSurrogate()) {
+        *length = 2;
+        return QChar::surrogateToUcs4(c, text.at(position + 1));
+    }
+    *length = 1;
+    return c.unicode();
+}
+
+// Where the name at position ends by XML's rule: the first character that
+// may not stand where it does; position itself when none may begin it.
+int xmlnameend(const QString &text, int position, int end)
+{
+    int i = position;
+    while (i < end) {
+        int length = 0;
+        const uint c = codeat(text, i, &length);
+        if (!(i == position ? isnamestartcode(c) : isnamecode(c)))
+            break;
+        i += length;
+    }
+    return i;
+}
+
 bool startsat(const QString &text, int position, QLatin1String literal)
 {
     return QStringRef(&text, position, qMin(literal.size(), text.size() - position)) == literal;
@@ -298,6 +347,9 @@ private:
         if (!count(i))
             return false;
         while (i < m_text.size() && m_text.at(i) != QLatin1Char('<')) {
+            if (m_text.at(i) == QLatin1Char(']') && startsat(m_text, i, QLatin1String("]]>")))
+                return fail(XmlProblem::Malformed, i,
+                            QStringLiteral("the text holds \"]]>\", which only ends a CDATA section"));
             if (m_text.at(i) != QLatin1Char('&')) {
                 ++i;
                 continue;
@@ -383,7 +435,7 @@ private:
         // An element without content is a level too.
         if (!deeper())
             return fail(XmlProblem::TooDeep, position);
-        if (!count(position, 1 + found.equals))
+        if (!count(position, 1 + found.equals) || !startnames(position, end))
             return false;
         if (m_text.at(end - 1) != QLatin1Char('/'))
             ++m_depth;
@@ -391,17 +443,102 @@ private:
     }
 
     // A processing instruction at position ("<?"): only the XML declaration,
-    // at the very start, may be named "xml", in any letter case.
+    // at the very start, may be named "xml", in any letter case; its name
+    // is one by XML's rule, and white space parts it from what it holds.
     bool instruction(int position)
     {
         const int target = position + 2;
         const QStringRef name(&m_text, target, skipname(m_text, target) - target);
-        if (name.compare(QLatin1String("xml"), Qt::CaseInsensitive) != 0)
+        if (name.compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0)
+            return fail(XmlProblem::Malformed, position,
+                        QStringLiteral("a processing instruction is named \"%1\", which only the XML declaration "
+                                       "at the very start may be")
+                            .arg(quoted(name)));
+        int nameend = target;
+        if (!wellnamed(target, m_text.size(), &nameend))
+            return false;
+        if (nameend == target || nameend >= m_text.size() || isspace(m_text.at(nameend))
+            || startsat(m_text, nameend, QLatin1String("?>")))
             return true;
-        return fail(XmlProblem::Malformed, position,
-                    QStringLiteral("a processing instruction is named \"%1\", which only the XML declaration "
-                                   "at the very start may be")
-                        .arg(quoted(name)));
+        return fail(XmlProblem::Malformed, nameend,
+                    QStringLiteral("the processing instruction \"%1\" runs into what it holds without white "
+                                   "space")
+                        .arg(quoted(QStringView(m_text).mid(target, nameend - target))));
+    }
+
+    // Whether the name at start, up to end, holds only characters XML
+    // allows in a name where they stand; *nameend is where it ends. A text
+    // that begins with no name character at all is left to the reader.
+    bool wellnamed(int start, int end, int *nameend)
+    {
+        *nameend = xmlnameend(m_text, start, end);
+        const int readerend = qMin(skipname(m_text, start), end);
+        if (*nameend >= readerend)
+            return true;
+        int length = 0;
+        const uint c = codeat(m_text, *nameend, &length);
+        return fail(XmlProblem::Malformed, *nameend,
+                    QStringLiteral("the name \"%1\" holds the character U+%2, which XML does not allow %3")
+                        .arg(quoted(QStringView(m_text).mid(start, readerend - start)),
+                             QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0')),
+                             *nameend == start ? QStringLiteral("to begin a name")
+                                               : QStringLiteral("in a name")));
+    }
+
+    // The names of the start tag from position ("<") to end: each one by
+    // XML's rule, and none of them twice (Qt's readers keep one value and
+    // drop the other). An attribute right after the last one's quote, which
+    // XML does not allow, is taken: the Tessary skin itself has one, both
+    // are read, and the tool writes them apart. Markup that is not a tag of
+    // this shape is left to the reader.
+    bool startnames(int position, int end)
+    {
+        m_attributes.clear();
+        int i = 0;
+        if (!wellnamed(position + 1, end, &i))
+            return false;
+        while (true) {
+            const int start = skipspace(m_text, i);
+            int nameend = start;
+            if (start >= end || !wellnamed(start, end, &nameend))
+                break;
+            if (nameend == start)
+                break;
+            const int equals = skipspace(m_text, nameend);
+            if (equals >= end || m_text.at(equals) != QLatin1Char('='))
+                break;
+            const int open = skipspace(m_text, equals + 1);
+            const QChar quote = open < end ? m_text.at(open) : QChar();
+            if (quote != QLatin1Char('"') && quote != QLatin1Char('\''))
+                break;
+            m_attributes.append({QStringRef(&m_text, start, nameend - start), start});
+            const int close = m_text.indexOf(quote, open + 1);
+            if (close < 0 || close >= end)
+                break;
+            i = close + 1;
+        }
+        return !failed() && attributesonce();
+    }
+
+    // False, at the second of them, when two attributes of the tag read
+    // share a name: sorted, the pair stands side by side.
+    bool attributesonce()
+    {
+        std::sort(m_attributes.begin(), m_attributes.end(), [](const Attribute &a, const Attribute &b) {
+            const int order = a.name.compare(b.name);
+            return order != 0 ? order < 0 : a.position < b.position;
+        });
+        const Attribute *second = nullptr;
+        for (int k = 1; k < m_attributes.size(); ++k) {
+            const Attribute &attribute = m_attributes.at(k);
+            if (attribute.name == m_attributes.at(k - 1).name && (!second || attribute.position < second->position))
+                second = &attribute;
+        }
+        if (!second)
+            return true;
+        return fail(XmlProblem::Malformed, second->position,
+                    QStringLiteral("the attribute \"%1\" is given twice in one element")
+                        .arg(quoted(second->name)));
     }
 
     // Whether the text opens with the XML declaration (rather than another
@@ -461,6 +598,11 @@ private:
         const int start = *position;
         const int end = markupend(m_text, start + 2);
         *position = end < 0 ? m_text.size() : end + 1;
+        // The document type's text is kept whole: the name it declares is
+        // one by XML's rule.
+        int nameend = 0;
+        if (!wellnamed(skipspace(m_text, start + declaration.opening.size()), *position, &nameend))
+            return false;
         switch (declaration.builds) {
         case Builds::Nothing:
             return true;
@@ -532,6 +674,7 @@ private:
     {
         const int start = *position;
         int i = start + int(qstrlen("<!DOCTYPE"));
+        bool named = false;
         while (true) {
             i = skipspace(m_text, i);
             if (i >= m_text.size())
@@ -548,6 +691,11 @@ private:
                 ++i;
                 break;
             } else if (isnamechar(c)) {
+                // The first name is the root's, kept in the tree.
+                int nameend = i;
+                if (!named && !wellnamed(i, m_text.size(), &nameend))
+                    return false;
+                named = true;
                 i = skipname(m_text, i);
             } else {
                 return fail(XmlProblem::Malformed, i, QStringLiteral("the document type is not well-formed"));
@@ -626,12 +774,21 @@ private:
         }
     }
 
+    // An attribute of the start tag read last: its name and where it stands.
+    struct Attribute
+    {
+        QStringRef name;
+        int position;
+    };
+
     const QString &m_text;
     const int m_maxnodes;
     const int m_maxdepth;
     int m_nodes = 0;
     int m_depth = 0;
     XmlScan m_result;
+    // Kept from tag to tag, so that its memory is asked for once.
+    QVector<Attribute> m_attributes;
 };
 
 } // namespace

@@ -109,8 +109,15 @@ struct XmlScan
 //   digits, or digits not of its base); a document type after the root
 //   element or a second one; a subset that holds anything but element,
 //   attribute-list and notation declarations, comments and processing
-//   instructions; markup it does not know (Malformed, with detail saying
-//   what is wrong).
+//   instructions; markup it does not know; and what XML calls not
+//   well-formed that Qt's readers take: an attribute given twice in one
+//   start tag (they keep one value), a name (of an element, an attribute, an instruction, the document
+//   type or a declaration of its subset) holding a character that XML 1.0's
+//   fifth edition does not allow there, "]]>" in text, an instruction whose
+//   name runs into what it holds (Malformed, with detail saying what is
+//   wrong). Attributes with no white space between them, which XML does
+//   not allow either, are taken: the Tessary skin has them, and Qt's
+//   readers lose nothing of them.
 //
 // Past the XML declaration, the scan stops only where markup does not end,
 // as a reader does, and counts what the reader builds of that markup before

@@ -386,6 +386,14 @@ QString longname(int letters)
     return QStringLiteral("SaturdayNightSets").repeated(letters / 17 + 1).left(letters);
 }
 
+// A message that names something of letters letters, which no box cuts:
+// a path, say.
+QString longmessage(int letters)
+{
+    return QStringLiteral("Skin has not been created.\n") + longname(letters)
+           + QStringLiteral(" could not be written: No space left on device");
+}
+
 // The message of a run whose zip could not be written, for a skin named
 // skinname in a host folder at a usual place.
 QString packfailuretext(const QString &skinname)
@@ -556,7 +564,9 @@ void TestCaptionFit::messageBoxesShowTheirText_data()
     QTest::newRow("refused name, 252 letters")
         << refusednametext(NameProblem::TooLong, longname(252), "Tessary", 248);
     // Wider than an 800 x 600 screen allows (CTest runs this on one too).
-    QTest::newRow("done, 120-letter name") << donetext(longname(120));
+    QTest::newRow("120-letter path") << longmessage(120);
+    // A name is quoted: a few dozen of its characters.
+    QTest::newRow("done, 40000-letter name") << donetext(longname(40000));
 }
 
 // Message boxes follow the desktop's font, so at a large one Qt narrows the
@@ -634,11 +644,11 @@ void TestCaptionFit::messageBoxesFitTheScreen_data()
     QTest::addColumn<QString>("closekey"); // as xdotool names it
     // Taller than an 800 x 600 screen allows at 120 DPI and up (CTest runs
     // this on one), so the text scrolls there and fits on a larger one.
-    QTest::newRow("done, 2500-letter name") << createskinjob::donetext(longname(2500)) << false << "Return";
+    QTest::newRow("2500-letter path") << longmessage(2500) << false << "Return";
     // Names a long home folder three times.
     const QString home = (QStringLiteral("/home/dj") + QStringLiteral("/SaturdayNightSets").repeated(21)).left(360);
     QTest::newRow("scratch folder, 360-letter home") << scratchfailuretext(home) << false << "Escape";
-    QTest::newRow("done, 40000-letter name") << createskinjob::donetext(longname(40000)) << true << "Return";
+    QTest::newRow("40000-letter path") << longmessage(40000) << true << "Return";
     // Lines that stay whole, too many for any screen.
     QStringList modules;
     for (int i = 1; i <= 200; ++i)

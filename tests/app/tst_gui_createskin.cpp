@@ -388,7 +388,8 @@ void TestCreateSkin::failedRuns_data()
     QTest::newRow("picture past its bound")
         << "hugepicture"
         << "\nskin.png in " + tessaryzip()
-               + " is larger than any real one (16384 x 16384 pixels, more than the 4096 x 4096 pixels it may hold)."
+               + " is larger than any real one: 16384 x 16384 pixels (268,435,456 in all), more than the 16,777,216 "
+                 "pixels (as many as 4096 x 4096) it may hold."
         << 0;
     QTest::newRow("skin document in an encoding that is not read")
         << "unreadencoding"
@@ -396,7 +397,8 @@ void TestCreateSkin::failedRuns_data()
                + " is written in the encoding \"ISO-2022-CN\", which is not read. Save the file as UTF-8 and try again."
         << 0;
     QTest::newRow("button of a million pixels a side")
-        << "hugebutton" << " pixels, more than the 8192 x 8192 pixels it may hold.\nCheck the sizes" << 0;
+        << "hugebutton" << " in all), more than the 67,108,864 pixels (as many as 8192 x 8192) it may hold.\nCheck the sizes"
+        << 0;
 }
 
 // A run that cannot make the skin says so instead of "Done !", and leaves

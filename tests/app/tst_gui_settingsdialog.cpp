@@ -12,6 +12,7 @@
 
 #include "app/mainwindow.h"
 #include "app/settings.h"
+#include "fileio/quoted.h"
 #include "support/messageboxdriver.h"
 #include "support/filedialogdriver.h"
 #include "support/modaldialog.h"
@@ -477,6 +478,11 @@ void TestSettingsDialog::profileNameShownAsText()
     Settings dialog;
     dialog.setsettings(opened("<b>mine</b>", "/p/mine.tycp"));
     QCOMPARE(shownText(child<QLabel>(&dialog, "colorprofilename")), QString("<b>mine</b>"));
+    // A name of any length is quoted in the label, and kept whole.
+    const QString longname = QString("mine").repeated(10000);
+    dialog.setsettings(opened(longname, "/p/mine.tycp"));
+    QCOMPARE(shownText(child<QLabel>(&dialog, "colorprofilename")), fileio::quoted(longname));
+    QCOMPARE(dialog.getsettings().value("colorprofile"), longname);
 }
 
 void TestSettingsDialog::closing_data()

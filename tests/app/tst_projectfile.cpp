@@ -856,6 +856,11 @@ void TestProjectFile::applyKeepsWhatItDoesNotSet_data()
     QTest::newRow("raw control character") << host("a\x01b") << false << QByteArray();
     QTest::newRow("undeclared entity in an attribute")
         << QByteArray(host("x")).replace("<note>", "<note v=\"a&nbsp;b\">") << false << QByteArray();
+    // Qt's readers keep one of the two values; XML allows neither.
+    QTest::newRow("an attribute given twice")
+        << QByteArray(host("x")).replace("<note>", "<note a=\"1\" a=\"2\">") << false << QByteArray();
+    QTest::newRow("]]> in a value's text") << QByteArray(host("x")).replace("<note>", "<note>]]>") << false
+                                           << QByteArray();
     QTest::newRow("GB18030 with a byte that is not text") << QByteArray(gb18030).replace("%1", "\x81\x20") << false
                                                           << QByteArray();
     QTest::newRow("Shift_JIS with a byte that is not text") << declared("Shift_JIS", "\xed\x40\x81\x20") << false

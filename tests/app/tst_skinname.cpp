@@ -2,6 +2,11 @@
 #include <QtTest>
 
 #include "app/createskinjob.h"
+#include "app/statusrules.h"
+#include "colours/profileactions.h"
+#include "fileio/quoted.h"
+
+#include <functional>
 
 using createskinjob::NameProblem;
 Q_DECLARE_METATYPE(createskinjob::NameProblem)
@@ -22,6 +27,7 @@ private slots:
     void checkskinname();
     void tooLongForAFileName_data();
     void tooLongForAFileName();
+    void messagesQuoteNamesAsFileText();
 };
 
 void TestSkinName::checkskinname_data()
@@ -151,11 +157,52 @@ void TestSkinName::tooLongForAFileName()
     if (problem != NameProblem::TooLong)
         return;
     const QString text = createskinjob::refusednametext(problem, name, "Tessary", longest);
-    QVERIFY2(text.startsWith("The Skin cannot be named \"" + name + "\".\n"), qPrintable(text));
+    QVERIFY2(text.startsWith("The Skin cannot be named \"" + fileio::quoted(name) + "\".\n"), qPrintable(text));
     QVERIFY2(text.contains("too long for a file name"), qPrintable(text));
     QVERIFY2(text.contains(QString("at most %1 bytes").arg(longest - 4)), qPrintable(text));
     QVERIFY2(text.contains(QString("this one takes %1.").arg(name.toUtf8().size())), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TestSkinName)
+// A name of any length, from the user or from a settings file, is quoted
+// as file text is: a few dozen of its characters, in a message of a few
+// hundred, made without going over the whole name.
+void TestSkinName::messagesQuoteNamesAsFileText()
+{
+    using namespace createskinjob;
+    const QString tessary = QStringLiteral("Tessary");
+    const std::function<QString(const QString &)> messages[] = {
+        [&](const QString &name) { return refusednametext(NameProblem::TessaryName, name, name, usuallongest); },
+        [&](const QString &name) { return refusednametext(NameProblem::NotAFileName, name, tessary, usuallongest); },
+        [&](const QString &name) { return refusednametext(NameProblem::TooLong, name, tessary, usuallongest); },
+        [&](const QString &name) { return refusedtessarytext(NameProblem::NotAFileName, name); },
+        [](const QString &name) { return notinstalledtext(name); },
+        [](const QString &name) { return overwritetext(name); },
+        [](const QString &name) { return nomodulestext(name); },
+        [](const QString &name) { return donetext(name); },
+        [](const QString &name) { return statusrules::windowtitle("Tessary Extractor", name); },
+        [](const QString &name) { return statusrules::statustext(false, true, name); },
+        [](const QString &name) { return profilelabeltext(name); },
+        [](const QString &name) { return profilesavedtext(name); },
+        [](const QString &name) { return profileupdatedtext(name); },
+        [](const QString &name) { return profilenotsavedtext(name, "/tmp/x.tycp", "Permission denied"); },
+    };
+    const QString shortname = QStringLiteral("My Skin");
+    const QString longname = QStringLiteral("Skin").repeated(8191) + QStringLiteral("!!!");   // 32,767
+    for (int i = 0; i < int(std::size(messages)); ++i) {
+        const QString whole = messages[i](shortname);
+        QVERIFY2(whole.contains(shortname), qPrintable(whole));
+        const QString cut = messages[i](longname);
+        QVERIFY2(cut.contains(fileio::quoted(longname)), qPrintable(QString::number(i) + ": " + cut.left(300)));
+        QVERIFY2(cut.size() < 600, qPrintable(QString::number(i) + ": " + cut.left(300)));
+    }
+    // Eight million characters, as fast as a short name.
+    QElapsedTimer timer;
+    timer.start();
+    const QString huge(8 * 1000 * 1000, QLatin1Char('n'));
+    for (const auto &message : messages)
+        QVERIFY(message(huge).size() < 600);
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+}
+
 #include "tst_skinname.moc"

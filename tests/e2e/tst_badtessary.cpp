@@ -9,6 +9,7 @@
 
 #include "app/createskinjob.h"
 #include "fileio/fileio.h"
+#include "fileio/quoted.h"
 #include "support/addressspacelimit.h"
 #include "support/fixtureskin.h"
 #include "support/headlessjob.h"
@@ -140,6 +141,8 @@ private slots:
     void oversizedLayout();
     void oversizedDesktop_data();
     void oversizedDesktop();
+    void desktopTakingMostOfTheBound_data();
+    void desktopTakingMostOfTheBound();
     void outOfReachLayout_data();
     void outOfReachLayout();
     void pictureBeyondItsBound_data();
@@ -239,20 +242,27 @@ void TestBadTessary::oversizedLayout()
     QCOMPARE(run.run(), Failure::SheetTooLarge);
     // Refused before the pixels are made, not after seconds of growing.
     QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(run.text, QString("Skin has not been created.\nThe picture of the new skin would be %1 x %2 pixels, "
-                               "more than the 8192 x 8192 pixels it may hold.\n"
-                               "Check the sizes of the modules in the project.")
+    QCOMPARE(run.text, QString("Skin has not been created.\nThe picture of the new skin would be %1 x %2 pixels "
+                               "(%3 in all), more than the 67,108,864 pixels (as many as 8192 x 8192) it may "
+                               "hold.\nCheck the sizes of the modules in the project.")
                            .arg(refused.width())
-                           .arg(refused.height()));
+                           .arg(refused.height())
+                           .arg(fileio::grouped(qint64(refused.width()) * refused.height())));
     QVERIFY(!run.skinwritten());
 }
 
 void TestBadTessary::oversizedDesktop_data()
 {
     QTest::addColumn<QSize>("screen");
-    QTest::newRow("16K desktop") << QSize(15360, 8640);
-    QTest::newRow("one row past the bound") << QSize(8192, 8193);
-    QTest::newRow("a side past the bound") << QSize(1000001, 1);
+    QTest::addColumn<QString>("beyond");
+    QTest::newRow("16K desktop") << QSize(15360, 8640)
+                                 << "15360 x 8640 pixels (132,710,400 in all), more than the 67,108,864 pixels "
+                                    "(as many as 8192 x 8192) it may hold";
+    QTest::newRow("one row past the bound") << QSize(8192, 8193)
+                                            << "8192 x 8193 pixels (67,117,056 in all), more than the 67,108,864 "
+                                               "pixels (as many as 8192 x 8192) it may hold";
+    QTest::newRow("a side past the bound")
+        << QSize(1000001, 1) << "1000001 x 1 pixels, more than the 1,000,000 pixels a side it may have";
 }
 
 // A desktop whose background alone passes the picture bound stops the job
@@ -261,16 +271,58 @@ void TestBadTessary::oversizedDesktop_data()
 void TestBadTessary::oversizedDesktop()
 {
     QFETCH(QSize, screen);
+    QFETCH(QString, beyond);
     BadRun run(m_files.path(), fixtureskin::skinxml(), fixturepng());
     QVERIFY(run.ok);
     run.screen = screen;
 
     QCOMPARE(run.run(), Failure::DesktopTooLarge);
-    QCOMPARE(run.text, QString("Skin has not been created.\nThe desktop of %1 x %2 pixels is too large: the "
-                               "picture of the new skin holds the desktop's background and may hold no more "
-                               "than 8192 x 8192 pixels.")
-                           .arg(screen.width())
-                           .arg(screen.height()));
+    QCOMPARE(run.text, "Skin has not been created.\nThe desktop is too large: the picture of the new skin, which "
+                       "holds the desktop's background, would be " + beyond + ".");
+    QVERIFY(!run.skinwritten());
+}
+
+void TestBadTessary::desktopTakingMostOfTheBound_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("advice");   // empty: the skin is made
+    QTest::newRow("10240 x 4320") << QSize(10240, 4320) << QString();
+    QTest::newRow("15360 x 4320")
+        << QSize(15360, 4320)
+        << "The desktop's background alone, 15360 x 4320 pixels, takes 99 % of that: make the skin on a smaller "
+           "desktop.";
+    QTest::newRow("8192 x 8191, a row short of the bound")
+        << QSize(8192, 8191)
+        << "The desktop's background alone, 8192 x 8191 pixels, takes 99 % of that: make the skin on a smaller "
+           "desktop.";
+}
+
+// A desktop within the bound whose background leaves too little room for
+// the modules' pieces: the box names the desktop, not the modules.
+void TestBadTessary::desktopTakingMostOfTheBound()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, advice);
+    BadRun run(m_files.path(), fixtureskin::skinxml(), fixturepng());
+    QVERIFY(run.ok);
+    run.screen = screen;
+
+    const Failure failure = run.run();
+    if (advice.isEmpty()) {
+        QCOMPARE(failure, Failure::None);
+        QImage sheet;
+        QVERIFY(sheet.loadFromData(skinzip::entry(run.rig->paths.targetzip, "skin.png"), "PNG"));
+        QCOMPARE(sheet.width(), screen.width());
+        QVERIFY(sheet.height() > screen.height());
+        return;
+    }
+    QCOMPARE(failure, Failure::SheetTooLarge);
+    QVERIFY2(run.text.startsWith("Skin has not been created.\nThe picture of the new skin would be "
+                                 + QString::number(screen.width()) + " x "),
+             qPrintable(run.text));
+    QVERIFY2(run.text.contains(" in all), more than the 67,108,864 pixels (as many as 8192 x 8192) it may hold.\n"),
+             qPrintable(run.text));
+    QVERIFY2(run.text.endsWith("\n" + advice), qPrintable(run.text));
     QVERIFY(!run.skinwritten());
 }
 
@@ -333,11 +385,13 @@ void TestBadTessary::pictureBeyondItsBound()
     timer.start();
     QCOMPARE(run.run(), Failure::SourceTooLarge);
     QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(run.text, QString("Skin has not been created.\nskin.png in %1 is larger than any real one "
-                               "(%2 x %3 pixels, more than the 4096 x 4096 pixels it may hold).")
+    QCOMPARE(run.text, QString("Skin has not been created.\nskin.png in %1 is larger than any real one: %2 x %3 "
+                               "pixels (%4 in all), more than the 16,777,216 pixels (as many as 4096 x 4096) it "
+                               "may hold.")
                            .arg(run.rig->paths.sourcezip)
                            .arg(size.width())
-                           .arg(size.height()));
+                           .arg(size.height())
+                           .arg(fileio::grouped(qint64(size.width()) * size.height())));
     QCOMPARE(testsupport::readFile(run.rig->paths.targetzip), run.earlier);
     QVERIFY(run.rig->pieces.isEmpty());
     const QDir work(run.rig->paths.workdir);

@@ -184,17 +184,49 @@ private slots:
     void scanFindsTheSubsetsChildren();
     void xmlDeclarationIsReadByItsGrammar_data();
     void xmlDeclarationIsReadByItsGrammar();
+    void onlyWellFormedXmlIsRead_data();
+    void onlyWellFormedXmlIsRead();
+    void whatIsReadTheStreamReaderReadsOnGeneratedText();
     void referencesKeepTheirCharacters_data();
     void referencesKeepTheirCharacters();
     void refusalsSayWhichFileAndWhy_data();
     void refusalsSayWhichFileAndWhy();
     void quotesAreCutToAFewDozenCharacters_data();
     void quotesAreCutToAFewDozenCharacters();
+    void countsHaveTheirThousandsApart();
+    void pathsAreWholeWhereTheSystemOpensThem();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
     QString path(const QString &name) const { return dir->filePath(name); }
 };
+
+// Whatever the system's locale.
+void TestFileIo::countsHaveTheirThousandsApart()
+{
+    const QPair<qint64, const char *> rows[] = {{0, "0"},
+                                                {999, "999"},
+                                                {1000, "1,000"},
+                                                {67108864, "67,108,864"},
+                                                {-123456, "-123,456"},
+                                                {-1234567, "-1,234,567"},
+                                                {std::numeric_limits<qint64>::max(), "9,223,372,036,854,775,807"}};
+    for (const auto &row : rows)
+        QCOMPARE(fileio::grouped(row.first), QString(row.second));
+}
+
+// A path the system could open is given whole; a longer one, which names
+// no file, is quoted as text.
+void TestFileIo::pathsAreWholeWhereTheSystemOpensThem()
+{
+    const QString usual = QStringLiteral("/home/dj/Documents/Quorvelin/settings.xml");
+    QCOMPARE(fileio::quotedpath(usual), usual);
+    const QString longest = "/" + QString("d/").repeated(fileio::longestpath / 2 - 1) + "f";
+    QCOMPARE(longest.size(), fileio::longestpath);
+    QCOMPARE(fileio::quotedpath(longest), longest);
+    const QString huge = longest + QString(8 * 1000 * 1000, QLatin1Char('x'));
+    QCOMPARE(fileio::quotedpath(huge), fileio::quoted(huge));
+}
 
 void TestFileIo::init()
 {
@@ -1324,6 +1356,139 @@ void TestFileIo::xmlDeclarationIsReadByItsGrammar()
         QCOMPARE(read.line, 1);
         QCOMPARE(read.column, column);
     }
+}
+
+// Qt's DOM readers take markup that XML calls not well-formed: an attribute
+// given twice (one value is dropped), characters XML
+// does not allow in a name, "]]>" in text, an instruction whose name runs
+// into what it holds. Each is refused where it stands, saying what.
+void TestFileIo::onlyWellFormedXmlIsRead_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<int>("line");   // where it is refused; 0: it reads
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("named");   // what the message quotes
+    QTest::newRow("an attribute twice") << "<r>\n<note a=\"1\" a=\"2\"/></r>" << 2 << 13 << "\"a\" is given twice";
+    QTest::newRow("twice in other quotes, others between")
+        << "<r b='1' a='x' c=\"2\" b=\"3\"/>" << 1 << 22 << "\"b\" is given twice";
+    QTest::newRow("the first repeated name of several") << "<r z='' y='' y='' z=''/>" << 1 << 14 << "\"y\"";
+    QTest::newRow("twice with a prefix") << "<r p:x='1' p:x='2'/>" << 1 << 12 << "\"p:x\"";
+    QTest::newRow("twice in an element cut off") << "<r><a v='1' v='2'" << 1 << 13 << "\"v\"";
+    QTest::newRow("names that differ in case") << "<r a='1' A='2'/>" << 0 << 0 << "";
+    QTest::newRow("the same name on two elements") << "<r a='1'><s a='1'/></r>" << 0 << 0 << "";
+    // Not XML either, but the Tessary skin has them, and both are read.
+    QTest::newRow("attributes not apart") << "<r a=\"1\"b=\"2\"/>" << 0 << 0 << "";
+    QTest::newRow("attributes not apart, given twice") << "<r a=\"1\"a=\"2\"/>" << 1 << 9 << "\"a\" is given twice";
+    QTest::newRow("a feminine ordinal beginning a name") << QString::fromUtf8("<r \xc2\xaa='1'/>") << 1 << 4
+                                                          << "U+00AA";
+    QTest::newRow("a superscript in an element's name") << QString::fromUtf8("<r\xc2\xb2/>") << 1 << 3 << "U+00B2";
+    QTest::newRow("a compatibility ideograph beginning a name")
+        << QString::fromUtf8("<r><\xef\xa4\x80/></r>") << 0 << 0 << "";
+    // The fifth edition of XML allows these; the streaming reader follows
+    // an earlier one.
+    QTest::newRow("letters and digits of a later edition's names")
+        << QString::fromUtf8("<r\xc8\xa0 a\xef\xbc\x90='1'/>") << 0 << 0 << "";
+    QTest::newRow("a name of letters, digits, '.', '-', '_' and ':'")
+        << QString::fromUtf8("<_r:\xc3\xa9-1.x a.b-c='1'/>") << 0 << 0 << "";
+    QTest::newRow("]]> in text") << "<r>\n  a ]]> b</r>" << 2 << 5 << "]]>";
+    QTest::newRow("]]> after an element") << "<r><a/>]]></r>" << 1 << 8 << "]]>";
+    QTest::newRow("]]> in a value and a CDATA section's end")
+        << "<r a=']]>'><![CDATA[]]]]><![CDATA[>]]></r>" << 0 << 0 << "";
+    QTest::newRow("an instruction's name runs into its text") << "<r><?pi?data?></r>" << 1 << 8
+                                                              << "\"pi\" runs into";
+    QTest::newRow("an instruction with and without text") << "<r><?pi data?><?pi?><?pi\tx?></r>" << 0 << 0 << "";
+    QTest::newRow("a subset's instruction runs into its text") << "<!DOCTYPE r [<?pi?x?>]><r/>" << 1 << 18
+                                                               << "\"pi\"";
+    QTest::newRow("a superscript in the document type's name") << QString::fromUtf8("<!DOCTYPE r\xc2\xb2><r/>") << 1
+                                                               << 12 << "U+00B2";
+    QTest::newRow("a superscript in an element declaration")
+        << QString::fromUtf8("<!DOCTYPE r [<!ELEMENT r\xc2\xb2 ANY>]><r/>") << 1 << 25 << "U+00B2";
+}
+
+void TestFileIo::onlyWellFormedXmlIsRead()
+{
+    QFETCH(QString, xml);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, named);
+    for (const bool keepwhitespace : {false, true}) {
+        QDomDocument document;
+        const fileio::XmlRead read = fileio::parsexml(&document, xml.toUtf8(), keepwhitespace);
+        if (!line) {
+            QVERIFY2(read, qPrintable(read.detail));
+            continue;
+        }
+        QCOMPARE(read.problem, fileio::XmlProblem::Malformed);
+        QCOMPARE(read.line, line);
+        QCOMPARE(read.column, column);
+        const QString message = fileio::xmlproblemtext(read, QStringLiteral("settings.xml"));
+        QVERIFY2(message.contains(named), qPrintable(message));
+        QVERIFY2(message.startsWith(QStringLiteral("settings.xml is not well-formed XML")), qPrintable(message));
+    }
+    // The repeated name is quoted as file text is.
+    if (named.contains("twice")) {
+        const QString longname = QString(5000, QLatin1Char('n'));
+        QDomDocument document;
+        const fileio::XmlRead read =
+            fileio::parsexml(&document, QString("<r %1='1' %1='2'/>").arg(longname).toUtf8());
+        QVERIFY(read.detail.size() < 200);
+    }
+}
+
+namespace {
+
+// Whether Qt's streaming reader reads xml to its end without a fault.
+bool streamreads(const QString &xml)
+{
+    QXmlStreamReader reader(xml);
+    // Prefixes are names as any other, as the tool reads them.
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+} // namespace
+
+// What the tool reads, Qt's streaming reader (which checks what XML calls
+// well-formed) reads too: over generated documents of repeated, crowded and
+// oddly named attributes, instructions and "]]>" around markup. Names use
+// characters on which the editions of XML agree; references to entities,
+// which the streaming reader refuses undeclared, stay out.
+void TestFileIo::whatIsReadTheStreamReaderReadsOnGeneratedText()
+{
+    static const char *const names[] = {"a", "b", "a", "p:a", "A", "_x", "a1", "a-b.c", "\xc3\xa9", "a\xc2\xb7",
+                                        "a\xcc\x80", "a\xc2\xb2", "\xc2\xaa", "1a", "-a", "\xc3\x97", ""};
+    static const char *const pieces[] = {"<r>", "</r>", "<s/>", "]]>", "]]", ">", "]", "<![CDATA[", "<!--c-->",
+                                         "<?p?>", "<?p x?>", "<?p?x?>", "<?p\"x\"?>", "text", " ", "\n", "'", "\""};
+    const auto pick = [](QRandomGenerator &random, const auto &from) {
+        return QString::fromUtf8(from[random.bounded(int(sizeof from / sizeof *from))]);
+    };
+    QRandomGenerator random(20261212);
+    int read = 0;
+    for (int document = 0; document < 6000; ++document) {
+        QString xml = "<r";
+        for (int i = random.bounded(0, 5); i > 0; --i) {
+            xml += pick(random, names) + (random.bounded(2) ? "='1'" : "=\"2\"");
+        }
+        xml += ">";
+        for (int i = random.bounded(0, 8); i > 0; --i) {
+            if (random.bounded(3) == 0)
+                xml += "<" + pick(random, names) + " " + pick(random, names) + "='v'/>";
+            else
+                xml += pick(random, pieces);
+        }
+        xml += "</r>";
+        for (const bool keepwhitespace : {false, true}) {
+            QDomDocument tree;
+            if (!fileio::parsexml(&tree, xml.toUtf8(), keepwhitespace))
+                continue;
+            ++read;
+            QVERIFY2(streamreads(xml), qPrintable(xml));
+        }
+    }
+    // The generated documents are not all refused.
+    QVERIFY2(read > 500, qPrintable(QString::number(read)));
 }
 
 // Qt 5's reader keeps only the low 16 bits of a character reference and

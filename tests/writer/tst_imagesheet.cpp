@@ -113,6 +113,8 @@ private slots:
     void sheetwithoutmemory();
     void growsinplace_data();
     void growsinplace();
+    void sheetsgivebacktheirmemory();
+    void growsrowbyrowpastitsspare();
     void negativepieces();
     void regionsoutsidethesource_data();
     void regionsoutsidethesource();
@@ -531,6 +533,55 @@ void TestImageSheet::growsinplace()
         QVERIFY(sheet.place(sheet.width() - 20, 400));
     QVERIFY(!sheet.toolarge());
     QVERIFY(qint64(sheet.width()) * (sheet.height() + 415) > largestpicturearea);
+}
+
+// Each start, and each writer, gives back the rows of the sheet before it:
+// under a limit with room for one 8K sheet and its spare rows, and not for
+// two, a sheet starts again and again, in one writer and in new ones.
+void TestImageSheet::sheetsgivebacktheirmemory()
+{
+    if (testsupport::hasaddresssanitizer)
+        QSKIP("the address sanitizer aborts the process on a failed allocation");
+    const QSize desktop(7680, 4320);
+    const qint64 onesheet = qint64(desktop.width()) * (desktop.height() * 3 / 2) * 4;
+    testsupport::AddressSpaceLimit limit(onesheet + (48 << 20));
+    QVERIFY(limit.isapplied());
+    for (int writer = 0; writer < 3; ++writer) {
+        SheetRig rig;
+        ImageSheet &sheet = rig.writer.sheet();
+        for (int start = 0; start < 3; ++start) {
+            sheet.start(desktop.width(), desktop.height(), QColor(10, 200, 30));
+            QVERIFY2(!sheet.toolarge(), qPrintable(QString("writer %1, start %2").arg(writer).arg(start)));
+            QCOMPARE(QSize(sheet.width(), sheet.height()), desktop);
+        }
+    }
+}
+
+// A sheet grown a row at a time, past the spare rows it starts with and
+// those it grows by, holds every row it grows into: each new last row is
+// there, transparent, once a piece lies on it. The address sanitizer
+// catches a row written or read past the block.
+void TestImageSheet::growsrowbyrowpastitsspare()
+{
+    SheetRig rig;
+    ImageSheet &sheet = rig.writer.sheet();
+    const int width = 2000;
+    const int height = 100;
+    sheet.start(width, height, Qt::black);
+    // Pieces a column wide on one shelf, each a row taller than the one
+    // before: the sheet ends 10 rows below the tallest, a row lower each time.
+    for (int tall = 1; tall <= 320; ++tall) {
+        const std::optional<QPoint> corner = sheet.place(1, tall);
+        QVERIFY(corner);
+        QCOMPARE(corner->y(), height + 5);
+        const int grown = height + 5 + tall + 10;
+        QCOMPARE(sheet.height(), grown);
+        sheet.paint([&](QPainter &painter) { painter.fillRect(QRect(*corner, QSize(1, tall)), Qt::white); });
+        const QImage rows = sheet.image();
+        QCOMPARE(rows.size(), QSize(width, grown));
+        QCOMPARE(rows.pixel(width - 1, grown - 1), qRgba(0, 0, 0, 0));
+        QCOMPARE(rows.pixel(corner->x(), grown - 11), qRgb(255, 255, 255));
+    }
 }
 
 void TestImageSheet::negativepieces()
