@@ -66,7 +66,8 @@ Changes changesof(const QDomDocument &host, const QString &tyname)
     const QDomElement firstvariables = firstelement(host, variablestag);
     // An earlier Apply put its variables last in options: those, or the
     // host's own, are the ones replaced, wherever the first of all stands.
-    const QDomElement oldvariables = options.firstChildElement(variablestag);
+    // Every variables element right under options goes, so the one written
+    // is the one the host reads, and a second Apply finds only that.
 
     Changes changes;
     changes.hostvariables = projectfile::variablestext(getsystemglobalvars(firstvariables.text()));
@@ -82,7 +83,7 @@ Changes changesof(const QDomDocument &host, const QString &tyname)
             changes.options = i;
         if ((!record.isNull() && element.parentNode() == record
              && element.attribute(QStringLiteral("name")) == windowname)
-            || (!oldvariables.isNull() && element == oldvariables))
+            || (!options.isNull() && element.parentNode() == options && element.tagName() == variablestag))
             changes.removed << i;
     }
     return changes;

@@ -1189,6 +1189,9 @@ void TestProjectFile::applySplicesOnlyTheRecords_data()
         << layouthost("\n  " + vars + "\n ", "\n   " + win + "\n   " + other + "\n   " + win + "\n  ");
     QTest::newRow("variables not a direct child of options")
         << layouthost("\n  <group>" + vars + "</group>\n ", "\n   " + win + "\n  ");
+    QTest::newRow("two variables elements right under options")
+        << layouthost("\n  " + vars + "\n  <note/>\n  " + QByteArray(vars).replace("$Host", "$Other") + "\n ",
+                      "\n   " + win + "\n  ");
     QTest::newRow("an undeclared entity without a document type")
         << layouthost("\n  <note>a&nbsp;b</note>\n  " + vars + "\n ", "\n   " + win + "\n  ");
     QTest::newRow("markup in a literal of the subset")
