@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/outofmemory.h"
 #include "app/projectfile.h"
 #include "skinmodel/hostrecord.h"
 #include "skinmodel/modulevars.h"
@@ -411,7 +412,9 @@ QByteArray hosttext(const QDomDocument &host, const fileio::XmlRead &read)
     return text.replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
 }
 
-Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth)
+namespace {
+
+Applied applysteps(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth)
 {
     Applied applied;
     if (!QFileInfo::exists(hostfile)) {
@@ -448,6 +451,16 @@ Applied applyfile(const QString &projectpath, const QString &hostfile, const QSt
     }
     if (!fileio::writefile(hostfile, text, &applied.writeproblem))
         applied.result = Applied::HostUnwritten;
+    return applied;
+}
+
+} // namespace
+
+Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth)
+{
+    Applied applied;
+    if (!outofmemory::run([&] { applied = applysteps(projectpath, hostfile, tyname, screenwidth); }))
+        applied.result = Applied::OutOfMemory;
     return applied;
 }
 

@@ -47,7 +47,8 @@ struct Applied
 {
     // HostOutOfBounds: the host's file with the project in it would be
     // refused when read (larger, or holding more nodes, than its bounds).
-    enum Result { Done, NoHostFile, ProjectUnread, HostUnread, HostOutOfBounds, HostUnwritten };
+    // OutOfMemory: there was not memory enough to read, apply or write.
+    enum Result { Done, NoHostFile, ProjectUnread, HostUnread, HostOutOfBounds, HostUnwritten, OutOfMemory };
     Result result = Done;
     fileio::XmlRead read;   // why the file named by result was not read, or would not be
     QString writeproblem;   // why the host's file was not written
@@ -58,7 +59,8 @@ struct Applied
 // hostfile for the Tessary skin tyname on a desktop screenwidth wide. The
 // host's file is written only when both files were read whole and what it
 // becomes is within the bounds it is read with, and only through a
-// temporary file that replaces it.
+// temporary file that replaces it: running out of memory on the way
+// leaves it as it was.
 Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth);
 
 } // namespace projectapply

@@ -77,14 +77,37 @@ QByteArray filled(QByteArray text, const QByteArray &anchor, const QByteArray &p
     return text.replace(anchor, anchor + grown);
 }
 
-// An element of kind with five attributes (six nodes), its action as
-// long as the element takes bytes.
-QByteArray control(const QString &kind, int bytes = 0)
+// count attributes of no value, named from a0 on, each a node: the most
+// nodes in the fewest bytes an element can take.
+QByteArray attributes(int count)
 {
-    const QByteArray open = "<" + kind.toLatin1() + " x=\"1\" y=\"2\" width=\"10\" height=\"10\" action=\"";
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += " a" + QByteArray::number(i) + "=\"\"";
+    return text;
+}
+
+// Elements as the benchmark makes them: with the few attributes they need,
+// or with many more (the attributes cost more memory than their bytes).
+struct Shape
+{
+    int extra = 0;   // attributes beyond those an element needs
+};
+const Shape lean;
+const Shape attributeheavy{50};
+
+// An element of kind with five attributes (six nodes) and the shape's extra
+// ones, its action as long as the element takes bytes.
+QByteArray control(const QString &kind, int bytes = 0, const Shape &shape = lean)
+{
+    const QByteArray open = "<" + kind.toLatin1() + attributes(shape.extra)
+                            + " x=\"1\" y=\"2\" width=\"10\" height=\"10\" action=\"";
     return open + QByteArray(qMax(3, bytes - open.size() - 3), 'c') + "\"/>";
 }
-constexpr int controlnodes = 6;
+int controlnodes(const Shape &shape = lean)
+{
+    return 6 + shape.extra;
+}
 const QByteArray leftdeck = "<deck deck=\"left\">";
 
 // The Tessary picture at its bound: as many pixels as it may hold, 16 bits
@@ -120,33 +143,39 @@ QByteArray sheetpieces(const QSize &screen = fullhd)
 
 // A skin.xml at both of its bounds, its nodes as elements of kind; the
 // rest of its bytes in one element, or spread over the elements' actions.
-QByteArray skinatbounds(const QString &kind, const QByteArray &extra = QByteArray(), bool spread = false)
+QByteArray skinatbounds(const QString &kind, const QByteArray &extra = QByteArray(), bool spread = false,
+                        const Shape &shape = lean)
 {
-    const int controls = (fileio::skinxmllimits.nodes - 1000) / controlnodes;
+    const int controls = (fileio::skinxmllimits.nodes - 1000) / controlnodes(shape);
     QByteArray xml = fixtureskin::skinxml().replace(leftdeck, leftdeck + extra);
     const int bytes = spread ? int((fileio::skinxmllimits.bytes - xml.size() - 100) / controls) : 0;
-    return filled(xml, leftdeck, control(kind, bytes), controls, fileio::skinxmllimits.bytes);
+    return filled(xml, leftdeck, control(kind, bytes, shape), controls, fileio::skinxmllimits.bytes);
 }
 
 // A project at both of its bounds that shows the fixture's modules; its
 // other nodes are placements of a window the skin does not have.
-QByteArray projectatbounds(const QSize &screen = fullhd)
+QByteArray projectatbounds(const QSize &screen = fullhd, const Shape &shape = lean)
 {
     const QByteArray windowopen = "<window name=\"Tessary:skin\">\r\n";
-    const QByteArray placement = "<idx9 visible=\"no\" x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>";
+    // Its five attributes count among the shape's extra ones.
+    const QByteArray placement =
+        "<idx9" + attributes(qMax(0, shape.extra - 5)) + " visible=\"no\" x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>";
     return filled(fixtureskin::project(fixtureskin::modules(), screen.width(), screen.height()), windowopen,
-                  placement, (fileio::smallxmllimits.nodes - 100) / 6, fileio::smallxmllimits.bytes);
+                  placement, (fileio::smallxmllimits.nodes - 100) / (6 + qMax(0, shape.extra - 5)),
+                  fileio::smallxmllimits.bytes);
 }
 
-// A host's settings.xml at both of its bounds.
-QByteArray hostatbounds()
+// A host's settings.xml at both of its bounds, its elements of one
+// attribute, or of the shape's extra ones.
+QByteArray hostatbounds(const Shape &shape = lean)
 {
     const QByteArray hostopen = "<skins>";
+    const QByteArray element = shape.extra ? "\r\n<a" + attributes(shape.extra) + "/>" : "\r\n<a b=\"\"/>";
+    const int nodes = shape.extra ? shape.extra + 2 : 3;   // with the line break's text
     return filled("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n<options>"
                   "<QRNScriptGlobalVariables>$A=0=1</QRNScriptGlobalVariables></options>\r\n"
                   "<skins><skinWindows/></skins>\r\n</settings>\r\n",
-                  hostopen, "\r\n<a b=\"\"/>", (fileio::smallxmllimits.nodes - 100) / 3,
-                  fileio::smallxmllimits.bytes);
+                  hostopen, element, (fileio::smallxmllimits.nodes - 100) / nodes, fileio::smallxmllimits.bytes);
 }
 
 bool writetessary(const QString &zip, const QByteArray &xml, const QByteArray &png)
@@ -205,12 +234,13 @@ bool tinyskin()
                              fileio::skinxmllimits.bytes / 4));
 }
 
-bool applyatbounds()
+bool applyatbounds(const Shape &shape)
 {
     QTemporaryDir files;
     const QString project = files.filePath("project.xml");
     const QString host = files.filePath("settings.xml");
-    if (!testsupport::writeFile(project, projectatbounds()) || !testsupport::writeFile(host, hostatbounds()))
+    if (!testsupport::writeFile(project, projectatbounds(fullhd, shape))
+        || !testsupport::writeFile(host, hostatbounds(shape)))
         return false;
     return projectapply::applyfile(project, host, QStringLiteral("Tessary"), 1920).result
            == projectapply::Applied::HostOutOfBounds;
@@ -219,26 +249,26 @@ bool applyatbounds()
 // The kind that costs most, as the benchmark found it.
 const QString worstkind = QStringLiteral("button");
 
-bool everythingheadless(const QSize &screen)
+bool everythingheadless(const QSize &screen, const Shape &shape)
 {
-    return createskin(skinatbounds(worstkind, sheetpieces(screen)), pictureatbound(), projectatbounds(screen),
-                      screen);
+    return createskin(skinatbounds(worstkind, sheetpieces(screen), false, shape), pictureatbound(),
+                      projectatbounds(screen, shape), screen);
 }
 
 // The tool's files in the Documents folder of the temporary home a window
 // case runs in, written before it starts: its settings, the host folder
 // with the Tessary zip and the host's settings, and the current project;
 // the sheet's pieces fill it on the desktop the tool runs on.
-bool writetoolfiles(const QString &documents, const QSize &screen)
+bool writetoolfiles(const QString &documents, const QSize &screen, const Shape &shape)
 {
     const QString host = documents + "/Quorvelin";
     const QString project = documents + "/project.xml";
     const QStringList settings = {"qrnfolder," + host, "tyname,Tessary", "projectname,Bounds",
                                   "projectpath," + project, "skinname,Memory"};
     return testsupport::writeFile(documents + "/TYX/settings.tyx", (settings.join("\r\n") + "\r\n").toUtf8())
-           && testsupport::writeFile(project, projectatbounds(screen))
-           && testsupport::writeFile(host + "/settings.xml", hostatbounds()) && QDir().mkpath(host + "/Skins")
-           && writetessary(host + "/Skins/Tessary.zip", skinatbounds(worstkind, sheetpieces(screen)),
+           && testsupport::writeFile(project, projectatbounds(screen, shape))
+           && testsupport::writeFile(host + "/settings.xml", hostatbounds(shape)) && QDir().mkpath(host + "/Skins")
+           && writetessary(host + "/Skins/Tessary.zip", skinatbounds(worstkind, sheetpieces(screen), false, shape),
                            pictureatbound());
 }
 
@@ -284,6 +314,7 @@ struct Case
     QString name;
     std::function<bool()> run;
     bool window = false;   // runs in a temporary home, with the display
+    Shape shape = lean;    // of the window's files
 };
 
 const QString kindprefix = QStringLiteral("Create Skin, skin.xml at its bounds, as ");
@@ -301,6 +332,8 @@ QList<Case> cases()
                     return createskin(filled(fixtureskin::skinxml(), leftdeck, "<button a=\"\"/>",
                                              (fileio::skinxmllimits.nodes - 1000) / 2, fileio::skinxmllimits.bytes));
                 }});
+    all.append({"Create Skin, skin.xml at its bounds, buttons of 55 attributes",
+                [] { return createskin(skinatbounds(worstkind, QByteArray(), false, attributeheavy)); }});
     all.append({"Create Skin, skin.xml of tiny elements", tinyskin});
     all.append({"Create Skin, skin.png at its bound", [] { return createskin(fixtureskin::skinxml(), pictureatbound()); }});
     all.append({"Create Skin, the sheet at its bound",
@@ -311,12 +344,19 @@ QList<Case> cases()
                                        pictureatbound(),
                                        fixtureskin::project(fixtureskin::modules(), eightk.width(), eightk.height()),
                                        eightk); }});
-    all.append({"Apply, project and host at their bounds", applyatbounds});
-    all.append({"Create Skin, every input at its bound", [] { return everythingheadless(fullhd); }});
-    all.append({"Create Skin, every input at its bound, on an 8K desktop", [] { return everythingheadless(eightk); }});
-    all.append({"The tool at rest", windowatrest, true});
-    all.append({"The tool, Create Skin with every input at its bound", windowjob, true});
-    all.append({"The tool, Apply with every input at its bound", windowapply, true});
+    all.append({"Apply, project and host at their bounds", [] { return applyatbounds(lean); }});
+    all.append({"Apply, project and host at their bounds, of 50-attribute elements",
+                [] { return applyatbounds(attributeheavy); }});
+    for (const Shape &shape : {lean, attributeheavy}) {
+        const QString heavy = shape.extra ? QStringLiteral(", attribute-heavy") : QString();
+        all.append({"Create Skin, every input at its bound" + heavy,
+                    [shape] { return everythingheadless(fullhd, shape); }});
+        all.append({"Create Skin, every input at its bound, on an 8K desktop" + heavy,
+                    [shape] { return everythingheadless(eightk, shape); }});
+        all.append({"The tool at rest" + heavy, windowatrest, true, shape});
+        all.append({"The tool, Create Skin with every input at its bound" + heavy, windowjob, true, shape});
+        all.append({"The tool, Apply with every input at its bound" + heavy, windowapply, true, shape});
+    }
     return all;
 }
 
@@ -356,7 +396,7 @@ long runchild(const Case &one, QTextStream &out)
         }
         environment.insert("QT_QPA_PLATFORM", "xcb");
         const QSize desktop = displaydesktop(environment);
-        if (desktop.isEmpty() || !writetoolfiles(home.filePath("Documents"), desktop)) {
+        if (desktop.isEmpty() || !writetoolfiles(home.filePath("Documents"), desktop, one.shape)) {
             out << one.name << ": its files could not be written\n";
             return -1;
         }
