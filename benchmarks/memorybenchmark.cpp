@@ -77,18 +77,27 @@ QByteArray filled(QByteArray text, const QByteArray &anchor, const QByteArray &p
     return text.replace(anchor, anchor + grown);
 }
 
-// count attributes of no value, named from a0 on, each a node: the most
-// nodes in the fewest bytes an element can take.
-QByteArray attributes(int count)
+// count attributes named from a0 on, each a node, their values of
+// valuebytes bytes.
+QByteArray attributes(int count, int valuebytes = 0)
 {
     QByteArray text;
     for (int i = 0; i < count; ++i)
-        text += " a" + QByteArray::number(i) + "=\"\"";
+        text += " a" + QByteArray::number(i) + "=\"" + QByteArray(valuebytes, 'v') + "\"";
     return text;
 }
 
+// The values' length that lets elements alike, each with count attributes
+// and plain bytes besides, take nearly all of a file's bytes.
+int valuebytes(int count, int elements, int plain, qint64 filebytes)
+{
+    const qint64 each = filebytes * 97 / 100 / qMax(1, elements);
+    return count ? int(qMax<qint64>(0, (each - plain - count * 7) / count)) : 0;
+}
+
 // Elements as the benchmark makes them: with the few attributes they need,
-// or with many more (the attributes cost more memory than their bytes).
+// or with many more that hold the file's bytes in their values (so many
+// strings cost more memory than the same bytes in one attribute).
 struct Shape
 {
     int extra = 0;   // attributes beyond those an element needs
@@ -98,9 +107,9 @@ const Shape attributeheavy{50};
 
 // An element of kind with five attributes (six nodes) and the shape's extra
 // ones, its action as long as the element takes bytes.
-QByteArray control(const QString &kind, int bytes = 0, const Shape &shape = lean)
+QByteArray control(const QString &kind, int bytes = 0, const Shape &shape = lean, int values = 0)
 {
-    const QByteArray open = "<" + kind.toLatin1() + attributes(shape.extra)
+    const QByteArray open = "<" + kind.toLatin1() + attributes(shape.extra, values)
                             + " x=\"1\" y=\"2\" width=\"10\" height=\"10\" action=\"";
     return open + QByteArray(qMax(3, bytes - open.size() - 3), 'c') + "\"/>";
 }
@@ -149,7 +158,8 @@ QByteArray skinatbounds(const QString &kind, const QByteArray &extra = QByteArra
     const int controls = (fileio::skinxmllimits.nodes - 1000) / controlnodes(shape);
     QByteArray xml = fixtureskin::skinxml().replace(leftdeck, leftdeck + extra);
     const int bytes = spread ? int((fileio::skinxmllimits.bytes - xml.size() - 100) / controls) : 0;
-    return filled(xml, leftdeck, control(kind, bytes, shape), controls, fileio::skinxmllimits.bytes);
+    const int values = valuebytes(shape.extra, controls, control(kind).size(), fileio::skinxmllimits.bytes - xml.size());
+    return filled(xml, leftdeck, control(kind, bytes, shape, values), controls, fileio::skinxmllimits.bytes);
 }
 
 // A project at both of its bounds that shows the fixture's modules; its
@@ -158,11 +168,13 @@ QByteArray projectatbounds(const QSize &screen = fullhd, const Shape &shape = le
 {
     const QByteArray windowopen = "<window name=\"Tessary:skin\">\r\n";
     // Its five attributes count among the shape's extra ones.
-    const QByteArray placement =
-        "<idx9" + attributes(qMax(0, shape.extra - 5)) + " visible=\"no\" x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>";
+    const int extra = qMax(0, shape.extra - 5);
+    const QByteArray plain = "<idx9 visible=\"no\" x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>";
+    const int placements = (fileio::smallxmllimits.nodes - 100) / (6 + extra);
+    const QByteArray placement = QByteArray(plain).insert(
+        5, attributes(extra, valuebytes(extra, placements, plain.size(), fileio::smallxmllimits.bytes)));
     return filled(fixtureskin::project(fixtureskin::modules(), screen.width(), screen.height()), windowopen,
-                  placement, (fileio::smallxmllimits.nodes - 100) / (6 + qMax(0, shape.extra - 5)),
-                  fileio::smallxmllimits.bytes);
+                  placement, placements, fileio::smallxmllimits.bytes);
 }
 
 // A host's settings.xml at both of its bounds, its elements of one
@@ -170,12 +182,16 @@ QByteArray projectatbounds(const QSize &screen = fullhd, const Shape &shape = le
 QByteArray hostatbounds(const Shape &shape = lean)
 {
     const QByteArray hostopen = "<skins>";
-    const QByteArray element = shape.extra ? "\r\n<a" + attributes(shape.extra) + "/>" : "\r\n<a b=\"\"/>";
     const int nodes = shape.extra ? shape.extra + 2 : 3;   // with the line break's text
+    const int elements = (fileio::smallxmllimits.nodes - 100) / nodes;
+    const QByteArray element =
+        shape.extra ? "\r\n<a" + attributes(shape.extra, valuebytes(shape.extra, elements, 6, fileio::smallxmllimits.bytes))
+                          + "/>"
+                    : "\r\n<a b=\"\"/>";
     return filled("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n<options>"
                   "<QRNScriptGlobalVariables>$A=0=1</QRNScriptGlobalVariables></options>\r\n"
                   "<skins><skinWindows/></skins>\r\n</settings>\r\n",
-                  hostopen, element, (fileio::smallxmllimits.nodes - 100) / nodes, fileio::smallxmllimits.bytes);
+                  hostopen, element, elements, fileio::smallxmllimits.bytes);
 }
 
 bool writetessary(const QString &zip, const QByteArray &xml, const QByteArray &png)
