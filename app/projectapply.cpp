@@ -13,6 +13,7 @@
 
 #include "app/outofmemory.h"
 #include "app/projectfile.h"
+#include "fileio/utf8text.h"
 #include "skinmodel/hostrecord.h"
 #include "skinmodel/modulevars.h"
 #include "skinmodel/textfunctions.h"
@@ -409,7 +410,7 @@ QByteArray hosttext(const QDomDocument &host, const fileio::XmlRead &read)
         writenode(text, node);
         text += QLatin1Char('\n');
     }
-    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
+    return fileio::utf8(text.replace(QLatin1Char('\n'), QLatin1String("\r\n")));
 }
 
 namespace {

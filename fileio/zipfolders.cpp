@@ -54,15 +54,11 @@ bool readentry(QuaZip &zip, const QuaZipFileInfo64 &info, QByteArray *bytes)
     QuaZipFile entry(&zip);
     if (!entry.open(QIODevice::ReadOnly))
         return false;
-    // The caller has bounded the size the header declares; a byte more
-    // shows an entry longer than it. Sized here rather than by the reader,
-    // which answers an allocation that fails with nothing, as if the entry
-    // were broken: running out of memory is thrown as such (std::bad_alloc).
-    bytes->resize(int(info.uncompressedSize) + 1);
-    const qint64 got = entry.read(bytes->data(), bytes->size());
-    bytes->resize(int(qMax<qint64>(got, 0)));
+    // The reader never hands out more than the header declares, and the
+    // caller has bounded that.
+    *bytes = entry.read(qint64(info.uncompressedSize) + 1);
     entry.close();
-    return got >= 0 && entry.getZipError() == UNZ_OK && quint64(bytes->size()) == info.uncompressedSize;
+    return entry.getZipError() == UNZ_OK && quint64(bytes->size()) == info.uncompressedSize;
 }
 
 // Packs the files below folder into a zip archive written into device,
