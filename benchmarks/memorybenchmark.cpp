@@ -8,7 +8,8 @@
 //   that kind in a shown module, and the rest of its bytes in one long
 //   attribute; the worst kind is reported;
 // - the same with buttons (the worst kind) whose actions share the bytes,
-//   and with buttons of one attribute each;
+//   with buttons of one attribute each, and with buttons of 55 attributes
+//   whose values share the bytes;
 // - Create Skin with a skin.xml of nothing but tiny elements up to its node
 //   bound, which is read whole (it has no windows);
 // - Create Skin with the Tessary skin.png at its bound (16 bits a channel,
@@ -18,14 +19,19 @@
 //   1920 x 1080 desktop and of an 8K one (7680 x 4320);
 // - Apply with a project and the host's settings.xml each at both of their
 //   bounds (read, applied and written out in memory, and then refused, as
-//   the host they make together is past its bounds);
+//   the host they make together is past its bounds), once with elements of
+//   the attributes they need, once with elements of 50 attributes whose
+//   values share the files' bytes;
 // - Create Skin with all of these at once: skin.xml (the worst kind), the
 //   picture, the sheet and the project at their bounds, on both desktops;
 // - the tool itself: the main window shown, at rest (it reads the project
 //   at its bound), running Create Skin by its button, and applying the
 //   project to the host, with every input at its bound, the sheet's pieces
-//   sized for the display's desktop. These cases need a display; run the
-//   benchmark as
+//   sized for the display's desktop. These and the Create Skin cases with
+//   every input at its bound run again attribute-heavy: the host and the
+//   project of 50-attribute elements, skin.xml of 55-attribute buttons,
+//   all holding their bytes in their values. The tool's cases need a
+//   display; run the benchmark as
 //   xvfb-run -a -s "-screen 0 1920x1080x24" tyx-memorybenchmark
 //   and again with 7680x4320, an 8K desktop.
 //
