@@ -134,6 +134,9 @@ private slots:
 // text room without mapping any, whatever the limit.
 void TestOutOfMemory::initTestCase()
 {
+    // The address sanitizer has an allocator of its own, and no row to run.
+    if (testsupport::hasaddresssanitizer)
+        return;
     QVERIFY(mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1);
     QVERIFY(mallopt(M_TRIM_THRESHOLD, 128 * 1024) == 1);
 }
