@@ -1,5 +1,6 @@
 #include "createskinjob.h"
 
+#include "app/outofmemory.h"
 #include "skinmodel/skinmodel.h"
 #include "fileio/fileio.h"
 #include "fileio/quoted.h"
@@ -379,6 +380,7 @@ bool CreateSkinJob::unpack()
     m_toolargeentry.clear();
     m_unpackproblem.clear();
     m_prepareproblem.clear();
+    m_outofmemory = false;
     // Whatever an interrupted run left behind would otherwise end up in
     // the new skin's zip. A folder that cannot be made afresh (a link in its
     // place, or entries that are not the user's) is not worked in: the run
@@ -398,17 +400,27 @@ bool CreateSkinJob::unpack()
             return false;
         }
     }
-    return DecopressDir(m_paths.sourcezip, m_paths.extracts, &m_toolargeentry, &m_unpackproblem);
+    bool unpacked = false;
+    m_outofmemory = !outofmemory::run([&] {
+        unpacked = DecopressDir(m_paths.sourcezip, m_paths.extracts, &m_toolargeentry, &m_unpackproblem);
+    });
+    return unpacked && !m_outofmemory;
 }
 
 bool CreateSkinJob::readproject(const QString &projectpath)
 {
     startphase(Phase::ReadProject);
-    m_model.getglobalvars(projectpath);
-    // The Tessary document is read once for the whole run; its windows
-    // give the table, and pruning parses only what the table keeps.
-    m_skin.read(m_paths.extracts + QLatin1String("/skin.xml"));
-    return m_skin.readwindows(m_model, projectpath);
+    bool shown = false;
+    m_outofmemory = !outofmemory::run([&] {
+        m_model.getglobalvars(projectpath);
+        // The Tessary document is read once for the whole run; its windows
+        // give the table, and pruning parses only what the table keeps.
+        m_skin.read(m_paths.extracts + QLatin1String("/skin.xml"));
+        shown = m_skin.readwindows(m_model, projectpath);
+    });
+    if (m_outofmemory)
+        emptytables();
+    return shown || m_outofmemory;
 }
 
 bool CreateSkinJob::movefiles()
@@ -436,6 +448,20 @@ bool CreateSkinJob::makepreview()
 }
 
 CreateSkinJob::Failure CreateSkinJob::build()
+{
+    Failure failure = Failure::OutOfMemory;
+    if (!m_outofmemory)
+        m_outofmemory = !outofmemory::run([&] { failure = buildsteps(); });
+    if (m_outofmemory) {
+        // The documents may hold most of what was taken: freed before the
+        // box asks for any.
+        emptytables();
+        return Failure::OutOfMemory;
+    }
+    return failure;
+}
+
+CreateSkinJob::Failure CreateSkinJob::buildsteps()
 {
     // A document that holds what no skin does is not worked on at all.
     m_skinread = m_skin.readresult();
@@ -540,6 +566,8 @@ QString CreateSkinJob::failuretext(Failure failure) const
     case Failure::None:
         return QString();
     case Failure::Unpack:
+        if (m_outofmemory)
+            return failuretext(Failure::OutOfMemory);
         if (!m_scratchproblem.isEmpty())
             return failuretext(Failure::Prepare) + QLatin1Char('\n') + m_scratchproblem;
         if (!m_toolargeentry.isEmpty())
@@ -582,6 +610,8 @@ QString CreateSkinJob::failuretext(Failure failure) const
         return head + QStringLiteral("The desktop is too large: the picture of the new skin, which holds the "
                                      "desktop's background, would be %1.")
                           .arg(beyondtext(m_picturesize, largestsquare));
+    case Failure::OutOfMemory:
+        return head + outofmemory::text(QStringLiteral("make the new skin"));
     case Failure::SheetMemory:
         return head + QStringLiteral("There is not enough memory to make the picture of the new skin (%1).")
                           .arg(pixelstext(m_picturesize));

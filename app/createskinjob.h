@@ -91,7 +91,8 @@ public:
 
     // Why a run stopped without a skin.
     enum class Failure { None, Unpack, SkinDocument, Prepare, Write, Pack, SourcePicture, SourceTooLarge,
-                         SourceMemory, SheetTooLarge, SheetMemory, SourceNotPng, DesktopTooLarge };
+                         SourceMemory, SheetTooLarge, SheetMemory, SourceNotPng, DesktopTooLarge,
+                         OutOfMemory };
 
     // The three writer steps, as the caller runs them (the main window's
     // own members, or a skin writer directly).
@@ -131,14 +132,17 @@ public:
     // Empties the scratch folders and unpacks the Tessary skin's document
     // and picture into extracts; false when a scratch folder cannot be
     // made afresh (the failure text then says which and why), the files
-    // could not be unpacked, one is too large, or there is no skin document.
+    // could not be unpacked, one is too large, there is no skin document,
+    // or there was not memory enough (the failure text then says so).
     bool unpack();
     // Appends the project's module groups and windows to the model's
-    // tables; false when the project shows no module.
+    // tables; false when the project shows no module. When there was not
+    // memory enough to read the documents, the tables are emptied and it is
+    // true: build() then stops at once and says so.
     bool readproject(const QString &projectpath);
     // Everything from moving the Tessary files to the zip in the skins
-    // folder. Stops at the first step that fails, so a broken skin never
-    // reaches the skins folder.
+    // folder. Stops at the first step that fails, running out of memory
+    // included, so a broken skin never reaches the skins folder.
     Failure build();
     // Deletes the scratch folders, as far as scratchowner lets it, and
     // empties the run's tables.
@@ -151,6 +155,7 @@ public:
 
 private:
     void startphase(Phase phase);
+    Failure buildsteps();
     bool movefiles();
     bool makepreview();
     // Why a step of the writer failed: a problem it can tell, or else a file
@@ -176,4 +181,6 @@ private:
     TessaryDocument m_skin;
     // Why the Tessary document was not read, when a run stopped for it.
     fileio::XmlRead m_skinread;
+    // A step ran out of memory; the run stops with OutOfMemory.
+    bool m_outofmemory = false;
 };

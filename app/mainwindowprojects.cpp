@@ -8,6 +8,7 @@
 #include <QFileDialog>
 
 #include "app/messagebox.h"
+#include "app/outofmemory.h"
 #include "app/projectapply.h"
 #include "app/projectfile.h"
 #include "fileio/fileio.h"
@@ -165,6 +166,10 @@ void MainWindow::on_actionDefault_triggered()
         messagebox::warning(this, apptitle, "Quorvelin Settings file was left as it was.\n"
                                                 + readproblem(applied.read, hostfile + " with this project")
                                                 + notapplied);
+        return;
+    case Applied::OutOfMemory:
+        messagebox::warning(this, apptitle, "Quorvelin Settings file was left as it was.\n"
+                                                + outofmemory::text("apply the project") + notapplied);
         return;
     case Applied::HostUnwritten:
         messagebox::warning(this, apptitle,

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/outofmemory.h"
 #include "app/projectfile.h"
 #include "fileio/textencoder.h"
 #include "fileio/xmlsplice.h"
@@ -278,7 +279,9 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
     return applied;
 }
 
-Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth)
+namespace {
+
+Applied applysteps(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth)
 {
     Applied applied;
     if (!QFileInfo::exists(hostfile)) {
@@ -310,6 +313,16 @@ Applied applyfile(const QString &projectpath, const QString &hostfile, const QSt
     applied.projectwidth = width;
     if (applied.result == Applied::Done && !fileio::writefile(hostfile, written, &applied.writeproblem))
         applied.result = Applied::HostUnwritten;
+    return applied;
+}
+
+} // namespace
+
+Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth)
+{
+    Applied applied;
+    if (!outofmemory::run([&] { applied = applysteps(projectpath, hostfile, tyname, screenwidth); }))
+        applied.result = Applied::OutOfMemory;
     return applied;
 }
 

@@ -35,7 +35,9 @@ struct Applied
     // refused when read (larger, or holding more nodes, than its bounds).
     // NoLayout: the project holds no layout (projectlayout). NotEncodable:
     // a name of the project's has characters the host's encoding lacks.
-    enum Result { Done, NoHostFile, ProjectUnread, NoLayout, HostUnread, NotEncodable, HostOutOfBounds, HostUnwritten };
+    // OutOfMemory: there was not memory enough to read, apply or write.
+    enum Result { Done, NoHostFile, ProjectUnread, NoLayout, HostUnread, NotEncodable, HostOutOfBounds, HostUnwritten,
+                  OutOfMemory };
     Result result = Done;
     fileio::XmlRead read;   // why the file named by result was not read, or would not be;
                             // for NotEncodable its detail names the host's encoding
@@ -58,7 +60,8 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
 // hostfile for the Tessary skin tyname on a desktop screenwidth wide. The
 // host's file is written only when both files were read whole and what it
 // becomes is within the bounds it is read with, and only through a
-// temporary file that replaces it.
+// temporary file that replaces it: running out of memory on the way
+// leaves it as it was.
 Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth);
 
 } // namespace projectapply

@@ -8,7 +8,8 @@
 //   that kind in a shown module, and the rest of its bytes in one long
 //   attribute; the worst kind is reported;
 // - the same with buttons (the worst kind) whose actions share the bytes,
-//   and with buttons of one attribute each;
+//   with buttons of one attribute each, and with buttons of 55 attributes
+//   whose values share the bytes;
 // - Create Skin with a skin.xml of nothing but tiny elements up to its node
 //   bound, which is read whole (it has no windows);
 // - Create Skin with the Tessary skin.png at its bound (16 bits a channel,
@@ -18,14 +19,19 @@
 //   1920 x 1080 desktop and of an 8K one (7680 x 4320);
 // - Apply with a project and the host's settings.xml each at both of their
 //   bounds (read, applied and written out in memory, and then refused, as
-//   the host they make together is past its bounds);
+//   the host they make together is past its bounds), once with elements of
+//   the attributes they need, once with elements of 50 attributes whose
+//   values share the files' bytes;
 // - Create Skin with all of these at once: skin.xml (the worst kind), the
 //   picture, the sheet and the project at their bounds, on both desktops;
 // - the tool itself: the main window shown, at rest (it reads the project
 //   at its bound), running Create Skin by its button, and applying the
 //   project to the host, with every input at its bound, the sheet's pieces
-//   sized for the display's desktop. These cases need a display; run the
-//   benchmark as
+//   sized for the display's desktop. These and the Create Skin cases with
+//   every input at its bound run again attribute-heavy: the host and the
+//   project of 50-attribute elements, skin.xml of 55-attribute buttons,
+//   all holding their bytes in their values. The tool's cases need a
+//   display; run the benchmark as
 //   xvfb-run -a -s "-screen 0 1920x1080x24" tyx-memorybenchmark
 //   and again with 7680x4320, an 8K desktop.
 //
@@ -77,14 +83,46 @@ QByteArray filled(QByteArray text, const QByteArray &anchor, const QByteArray &p
     return text.replace(anchor, anchor + grown);
 }
 
-// An element of kind with five attributes (six nodes), its action as
-// long as the element takes bytes.
-QByteArray control(const QString &kind, int bytes = 0)
+// count attributes named from a0 on, each a node, their values of
+// valuebytes bytes.
+QByteArray attributes(int count, int valuebytes = 0)
 {
-    const QByteArray open = "<" + kind.toLatin1() + " x=\"1\" y=\"2\" width=\"10\" height=\"10\" action=\"";
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += " a" + QByteArray::number(i) + "=\"" + QByteArray(valuebytes, 'v') + "\"";
+    return text;
+}
+
+// The values' length that lets elements alike, each with count attributes
+// and plain bytes besides, take nearly all of a file's bytes.
+int valuebytes(int count, int elements, int plain, qint64 filebytes)
+{
+    const qint64 each = filebytes * 97 / 100 / qMax(1, elements);
+    return count ? int(qMax<qint64>(0, (each - plain - count * 7) / count)) : 0;
+}
+
+// Elements as the benchmark makes them: with the few attributes they need,
+// or with many more that hold the file's bytes in their values (so many
+// strings cost more memory than the same bytes in one attribute).
+struct Shape
+{
+    int extra = 0;   // attributes beyond those an element needs
+};
+const Shape lean;
+const Shape attributeheavy{50};
+
+// An element of kind with five attributes (six nodes) and the shape's extra
+// ones, its action as long as the element takes bytes.
+QByteArray control(const QString &kind, int bytes = 0, const Shape &shape = lean, int values = 0)
+{
+    const QByteArray open = "<" + kind.toLatin1() + attributes(shape.extra, values)
+                            + " x=\"1\" y=\"2\" width=\"10\" height=\"10\" action=\"";
     return open + QByteArray(qMax(3, bytes - open.size() - 3), 'c') + "\"/>";
 }
-constexpr int controlnodes = 6;
+int controlnodes(const Shape &shape = lean)
+{
+    return 6 + shape.extra;
+}
 const QByteArray leftdeck = "<deck deck=\"left\">";
 
 // The Tessary picture at its bound: as many pixels as it may hold, 16 bits
@@ -120,33 +158,46 @@ QByteArray sheetpieces(const QSize &screen = fullhd)
 
 // A skin.xml at both of its bounds, its nodes as elements of kind; the
 // rest of its bytes in one element, or spread over the elements' actions.
-QByteArray skinatbounds(const QString &kind, const QByteArray &extra = QByteArray(), bool spread = false)
+QByteArray skinatbounds(const QString &kind, const QByteArray &extra = QByteArray(), bool spread = false,
+                        const Shape &shape = lean)
 {
-    const int controls = (fileio::skinxmllimits.nodes - 1000) / controlnodes;
+    const int controls = (fileio::skinxmllimits.nodes - 1000) / controlnodes(shape);
     QByteArray xml = fixtureskin::skinxml().replace(leftdeck, leftdeck + extra);
     const int bytes = spread ? int((fileio::skinxmllimits.bytes - xml.size() - 100) / controls) : 0;
-    return filled(xml, leftdeck, control(kind, bytes), controls, fileio::skinxmllimits.bytes);
+    const int values = valuebytes(shape.extra, controls, control(kind).size(), fileio::skinxmllimits.bytes - xml.size());
+    return filled(xml, leftdeck, control(kind, bytes, shape, values), controls, fileio::skinxmllimits.bytes);
 }
 
 // A project at both of its bounds that shows the fixture's modules; its
 // other nodes are placements of a window the skin does not have.
-QByteArray projectatbounds(const QSize &screen = fullhd)
+QByteArray projectatbounds(const QSize &screen = fullhd, const Shape &shape = lean)
 {
     const QByteArray windowopen = "<window name=\"Tessary:skin\">\r\n";
-    const QByteArray placement = "<idx9 visible=\"no\" x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>";
+    // Its five attributes count among the shape's extra ones.
+    const int extra = qMax(0, shape.extra - 5);
+    const QByteArray plain = "<idx9 visible=\"no\" x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>";
+    const int placements = (fileio::smallxmllimits.nodes - 100) / (6 + extra);
+    const QByteArray placement = QByteArray(plain).insert(
+        5, attributes(extra, valuebytes(extra, placements, plain.size(), fileio::smallxmllimits.bytes)));
     return filled(fixtureskin::project(fixtureskin::modules(), screen.width(), screen.height()), windowopen,
-                  placement, (fileio::smallxmllimits.nodes - 100) / 6, fileio::smallxmllimits.bytes);
+                  placement, placements, fileio::smallxmllimits.bytes);
 }
 
-// A host's settings.xml at both of its bounds.
-QByteArray hostatbounds()
+// A host's settings.xml at both of its bounds, its elements of one
+// attribute, or of the shape's extra ones.
+QByteArray hostatbounds(const Shape &shape = lean)
 {
     const QByteArray hostopen = "<skins>";
+    const int nodes = shape.extra ? shape.extra + 2 : 3;   // with the line break's text
+    const int elements = (fileio::smallxmllimits.nodes - 100) / nodes;
+    const QByteArray element =
+        shape.extra ? "\r\n<a" + attributes(shape.extra, valuebytes(shape.extra, elements, 6, fileio::smallxmllimits.bytes))
+                          + "/>"
+                    : "\r\n<a b=\"\"/>";
     return filled("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n<options>"
                   "<QRNScriptGlobalVariables>$A=0=1</QRNScriptGlobalVariables></options>\r\n"
                   "<skins><skinWindows/></skins>\r\n</settings>\r\n",
-                  hostopen, "\r\n<a b=\"\"/>", (fileio::smallxmllimits.nodes - 100) / 3,
-                  fileio::smallxmllimits.bytes);
+                  hostopen, element, elements, fileio::smallxmllimits.bytes);
 }
 
 bool writetessary(const QString &zip, const QByteArray &xml, const QByteArray &png)
@@ -205,12 +256,13 @@ bool tinyskin()
                              fileio::skinxmllimits.bytes / 4));
 }
 
-bool applyatbounds()
+bool applyatbounds(const Shape &shape)
 {
     QTemporaryDir files;
     const QString project = files.filePath("project.xml");
     const QString host = files.filePath("settings.xml");
-    if (!testsupport::writeFile(project, projectatbounds()) || !testsupport::writeFile(host, hostatbounds()))
+    if (!testsupport::writeFile(project, projectatbounds(fullhd, shape))
+        || !testsupport::writeFile(host, hostatbounds(shape)))
         return false;
     return projectapply::applyfile(project, host, QStringLiteral("Tessary"), 1920).result
            == projectapply::Applied::HostOutOfBounds;
@@ -219,26 +271,26 @@ bool applyatbounds()
 // The kind that costs most, as the benchmark found it.
 const QString worstkind = QStringLiteral("button");
 
-bool everythingheadless(const QSize &screen)
+bool everythingheadless(const QSize &screen, const Shape &shape)
 {
-    return createskin(skinatbounds(worstkind, sheetpieces(screen)), pictureatbound(), projectatbounds(screen),
-                      screen);
+    return createskin(skinatbounds(worstkind, sheetpieces(screen), false, shape), pictureatbound(),
+                      projectatbounds(screen, shape), screen);
 }
 
 // The tool's files in the Documents folder of the temporary home a window
 // case runs in, written before it starts: its settings, the host folder
 // with the Tessary zip and the host's settings, and the current project;
 // the sheet's pieces fill it on the desktop the tool runs on.
-bool writetoolfiles(const QString &documents, const QSize &screen)
+bool writetoolfiles(const QString &documents, const QSize &screen, const Shape &shape)
 {
     const QString host = documents + "/Quorvelin";
     const QString project = documents + "/project.xml";
     const QStringList settings = {"qrnfolder," + host, "tyname,Tessary", "projectname,Bounds",
                                   "projectpath," + project, "skinname,Memory"};
     return testsupport::writeFile(documents + "/TYX/settings.tyx", (settings.join("\r\n") + "\r\n").toUtf8())
-           && testsupport::writeFile(project, projectatbounds(screen))
-           && testsupport::writeFile(host + "/settings.xml", hostatbounds()) && QDir().mkpath(host + "/Skins")
-           && writetessary(host + "/Skins/Tessary.zip", skinatbounds(worstkind, sheetpieces(screen)),
+           && testsupport::writeFile(project, projectatbounds(screen, shape))
+           && testsupport::writeFile(host + "/settings.xml", hostatbounds(shape)) && QDir().mkpath(host + "/Skins")
+           && writetessary(host + "/Skins/Tessary.zip", skinatbounds(worstkind, sheetpieces(screen), false, shape),
                            pictureatbound());
 }
 
@@ -284,6 +336,7 @@ struct Case
     QString name;
     std::function<bool()> run;
     bool window = false;   // runs in a temporary home, with the display
+    Shape shape = lean;    // of the window's files
 };
 
 const QString kindprefix = QStringLiteral("Create Skin, skin.xml at its bounds, as ");
@@ -301,6 +354,8 @@ QList<Case> cases()
                     return createskin(filled(fixtureskin::skinxml(), leftdeck, "<button a=\"\"/>",
                                              (fileio::skinxmllimits.nodes - 1000) / 2, fileio::skinxmllimits.bytes));
                 }});
+    all.append({"Create Skin, skin.xml at its bounds, buttons of 55 attributes",
+                [] { return createskin(skinatbounds(worstkind, QByteArray(), false, attributeheavy)); }});
     all.append({"Create Skin, skin.xml of tiny elements", tinyskin});
     all.append({"Create Skin, skin.png at its bound", [] { return createskin(fixtureskin::skinxml(), pictureatbound()); }});
     all.append({"Create Skin, the sheet at its bound",
@@ -311,12 +366,19 @@ QList<Case> cases()
                                        pictureatbound(),
                                        fixtureskin::project(fixtureskin::modules(), eightk.width(), eightk.height()),
                                        eightk); }});
-    all.append({"Apply, project and host at their bounds", applyatbounds});
-    all.append({"Create Skin, every input at its bound", [] { return everythingheadless(fullhd); }});
-    all.append({"Create Skin, every input at its bound, on an 8K desktop", [] { return everythingheadless(eightk); }});
-    all.append({"The tool at rest", windowatrest, true});
-    all.append({"The tool, Create Skin with every input at its bound", windowjob, true});
-    all.append({"The tool, Apply with every input at its bound", windowapply, true});
+    all.append({"Apply, project and host at their bounds", [] { return applyatbounds(lean); }});
+    all.append({"Apply, project and host at their bounds, of 50-attribute elements",
+                [] { return applyatbounds(attributeheavy); }});
+    for (const Shape &shape : {lean, attributeheavy}) {
+        const QString heavy = shape.extra ? QStringLiteral(", attribute-heavy") : QString();
+        all.append({"Create Skin, every input at its bound" + heavy,
+                    [shape] { return everythingheadless(fullhd, shape); }});
+        all.append({"Create Skin, every input at its bound, on an 8K desktop" + heavy,
+                    [shape] { return everythingheadless(eightk, shape); }});
+        all.append({"The tool at rest" + heavy, windowatrest, true, shape});
+        all.append({"The tool, Create Skin with every input at its bound" + heavy, windowjob, true, shape});
+        all.append({"The tool, Apply with every input at its bound" + heavy, windowapply, true, shape});
+    }
     return all;
 }
 
@@ -356,7 +418,7 @@ long runchild(const Case &one, QTextStream &out)
         }
         environment.insert("QT_QPA_PLATFORM", "xcb");
         const QSize desktop = displaydesktop(environment);
-        if (desktop.isEmpty() || !writetoolfiles(home.filePath("Documents"), desktop)) {
+        if (desktop.isEmpty() || !writetoolfiles(home.filePath("Documents"), desktop, one.shape)) {
             out << one.name << ": its files could not be written\n";
             return -1;
         }

@@ -12,6 +12,9 @@
 #include <QXmlInputSource>
 #include <QXmlSimpleReader>
 
+#include <memory>
+#include <new>
+
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -313,15 +316,25 @@ bool setcontent(QDomDocument *document, const QString &text, bool keepwhitespace
     // Only a reader of our own reports text that is nothing but white space.
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
-    QXmlInputSource source;
-    source.setData(text);
-    QXmlSimpleReader reader;
+    auto source = std::make_unique<QXmlInputSource>();
+    source->setData(text);
+    auto reader = std::make_unique<QXmlSimpleReader>();
     // Names are taken as written, as the reader above takes them: with
     // namespaces on, an xml:space attribute would come back with an
     // xmlns:xml declaration of its own.
-    reader.setFeature(QStringLiteral("http://xml.org/sax/features/namespaces"), false);
-    reader.setFeature(QStringLiteral("http://xml.org/sax/features/namespace-prefixes"), true);
-    return document->setContent(&source, &reader, message, line, column);
+    reader->setFeature(QStringLiteral("http://xml.org/sax/features/namespaces"), false);
+    reader->setFeature(QStringLiteral("http://xml.org/sax/features/namespace-prefixes"), true);
+    try {
+        return document->setContent(source.get(), reader.get(), message, line, column);
+    } catch (const std::bad_alloc &) {
+        // Qt's reader is built without exceptions: running out of memory
+        // inside it leaves it in pieces, and destroying it would free what
+        // it no longer holds. It is left to leak, as the reader above
+        // leaks its own.
+        source.release();
+        reader.release();
+        throw;
+    }
 QT_WARNING_POP
 }
 

@@ -151,7 +151,7 @@ QString xmlproblemtext(const XmlRead &read, const QString &file);
 // nodes that hold only white space (needed to write a host file back as it
 // was); otherwise they are dropped, as everywhere else. On failure document
 // holds what the parser read before the fault (nothing when the bytes were
-// refused before it).
+// refused before it). With no memory to finish it throws std::bad_alloc.
 XmlRead parsexml(QDomDocument *document, const QByteArray &bytes, bool keepwhitespace = false,
                  const XmlLimits &limits = smallxmllimits);
 

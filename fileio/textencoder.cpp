@@ -4,6 +4,9 @@
 #include <QTextCodec>
 #include <QtEndian>
 
+#include "decoding.h"
+#include "utf8text.h"
+
 namespace fileio {
 
 namespace {
@@ -59,7 +62,8 @@ bool canencode(const QByteArray &encoding, uint character)
     const QString text = QString::fromUcs4(&character, 1);
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     const QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
-    return state.invalidChars == 0 && codec->toUnicode(bytes) == text;
+    QString back;
+    return state.invalidChars == 0 && decodein(encoding, bytes, &back) && back == text;
 }
 
 bool encodetext(const QString &text, const QByteArray &encoding, QByteArray *bytes)
@@ -69,12 +73,19 @@ bool encodetext(const QString &text, const QByteArray &encoding, QByteArray *byt
         *bytes = utf32(text, encoding == "UTF-32BE");
         return true;
     }
+    if (encoding == "UTF-8") {
+        *bytes = utf8(text);
+        return true;
+    }
     QTextCodec *codec = QTextCodec::codecForName(encoding);
     if (!codec)
         return false;
     QScopedPointer<QTextEncoder> encoder(codec->makeEncoder(QTextCodec::IgnoreHeader));
     QByteArray encoded = encoder->fromUnicode(text);
-    if (encoder->hasFailure() || (!isunicode(encoding) && codec->toUnicode(encoded) != text))
+    // Read back as the next Apply will read it: bytes the decoding refuses
+    // would leave a host that is never read again.
+    QString back;
+    if (encoder->hasFailure() || (!isunicode(encoding) && (!decodein(encoding, encoded, &back) || back != text)))
         return false;
     *bytes = std::move(encoded);
     return true;

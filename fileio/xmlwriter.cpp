@@ -1,5 +1,7 @@
 #include "xmlwriter.h"
 
+#include "utf8text.h"
+
 #include <QDomDocument>
 #include <QRegularExpression>
 
@@ -179,7 +181,7 @@ QByteArray qtwriterbytes(const QDomDocument &doc)
         if (text.startsWith(declaration))
             text.replace(0, declaration.size(), written(utf8declaration(first.nodeValue())));
     }
-    return text.toUtf8();
+    return fileio::utf8(text);
 }
 
 } // namespace
@@ -194,5 +196,5 @@ QByteArray skindocumentbytes(const QDomDocument &doc)
         if (!appendnode(text, node, 0))
             return qtwriterbytes(doc);
     }
-    return text.toUtf8();
+    return fileio::utf8(text);
 }

@@ -15,6 +15,7 @@ qint64 skinentrylimit(const QString &entry);
 // that entry's name goes to toolarge. Nothing is written then. Returns true
 // when the archive held a top-level skin.xml and it was unpacked; when an
 // entry could not be written, why, when given, is set to the system's reason.
+// With no memory for an entry it throws std::bad_alloc, having written none.
 bool DecopressDir(const QString &Zipfile, const QString &Directory, QString *toolarge = nullptr,
                  QString *why = nullptr);
 

@@ -4,6 +4,7 @@
 
 
 #include "fileio/fileio.h"
+#include "fileio/utf8text.h"
 
 void OutputDocument::clear()
 {
@@ -30,5 +31,5 @@ void OutputDocument::appendemptyline()
 
 bool OutputDocument::save(const QString &path, QString *why) const
 {
-    return fileio::writefile(path, m_text.toUtf8(), why);
+    return fileio::writefile(path, fileio::utf8(m_text), why);
 }

@@ -8,7 +8,9 @@
 #include <QXmlStreamReader>
 
 #include "fileio/fileio.h"
+#include "fileio/utf8text.h"
 #include "fileio/xmlwriter.h"
+#include "support/addressspacelimit.h"
 
 Q_DECLARE_METATYPE(QDomDocument)
 
@@ -52,6 +54,9 @@ private slots:
     void charactersOutsideThePlane();
     void declaresTheEncodingItIsWrittenIn_data();
     void declaresTheEncodingItIsWrittenIn();
+    void utf8AsQtWritesIt_data();
+    void utf8AsQtWritesIt();
+    void utf8WithoutMemory();
 };
 
 void TestXmlWriter::writesAsQtDoes_data()
@@ -197,6 +202,45 @@ void TestXmlWriter::declaresTheEncodingItIsWrittenIn()
     // Only the declaration differs from what Qt's writer gives.
     const QByteArray qt = document.toByteArray(1);
     QCOMPARE(written.mid(written.indexOf("?>")), qt.mid(qt.indexOf("?>")));
+}
+
+void TestXmlWriter::utf8AsQtWritesIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("ASCII, NUL and DEL") << QString::fromUtf8("a<b>\0\x7f", 6);
+    QTest::newRow("two bytes") << QString::fromUtf8("\u0080 \u00e9 \u07ff");
+    QTest::newRow("three bytes") << QString::fromUtf8("\u0800 \u4e2d \ufeff \uffff");
+    QTest::newRow("a pair") << QString::fromUtf8("\U00010000 \U0001f600 \U0010ffff");
+    QTest::newRow("a high surrogate alone, then one at the end")
+        << QString(QChar(0xd800)) + QChar('a') + QChar(0xdbff);
+    QTest::newRow("a low surrogate alone") << QString(QChar('a')) + QChar(0xdc00) + QChar(0xd800);
+}
+
+void TestXmlWriter::utf8AsQtWritesIt()
+{
+    QFETCH(QString, text);
+    QCOMPARE(fileio::utf8(text), text.toUtf8());
+}
+
+// Qt's own conversion writes through a null pointer when its result finds
+// no memory; this one throws.
+void TestXmlWriter::utf8WithoutMemory()
+{
+    if (testsupport::hasaddresssanitizer)
+        QSKIP("the address sanitizer aborts the process on a failed allocation");
+    const QString text(16 << 20, QChar(0x4e2d));
+    bool thrown = false;
+    {
+        testsupport::AddressSpaceLimit limit(16 << 20);
+        QVERIFY(limit.isapplied());
+        try {
+            fileio::utf8(text);
+        } catch (const std::bad_alloc &) {
+            thrown = true;
+        }
+    }
+    QVERIFY(thrown);
 }
 
 QTEST_GUILESS_MAIN(TestXmlWriter)

@@ -1,0 +1,70 @@
+// Apply from the Project menu on a machine without the memory for the
+// host's settings: the box says memory ran out, and the host's file stays
+// as it was.
+#include <QtTest>
+#include <QAction>
+
+#include "app/mainwindow.h"
+#include "support/addressspacelimit.h"
+#include "support/messageboxdriver.h"
+#include "support/testsupport.h"
+
+#include <malloc.h>
+
+namespace {
+
+QString documents() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+QString hostfile() { return documents() + "/Quorvelin/settings.xml"; }
+
+// Host settings of some 3 MB, elements of fifty attributes each: their
+// tree takes far more than the room the test leaves.
+QByteArray largehost()
+{
+    QByteArray element = "<a";
+    for (int i = 0; i < 50; ++i)
+        element += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    element += "/>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n" + element.repeated(7000)
+           + "<options><QRNScriptGlobalVariables>$A=0=1</QRNScriptGlobalVariables></options>\n"
+             "<skins><skinWindows/></skins>\n</settings>\n";
+}
+
+} // namespace
+
+class TestOutOfMemoryBoxes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void applyWithoutMemory();
+};
+
+void TestOutOfMemoryBoxes::applyWithoutMemory()
+{
+    if (testsupport::hasaddresssanitizer)
+        QSKIP("the address sanitizer aborts the process on a failed allocation");
+    // Large blocks always mapped afresh, so that the limit holds for them
+    // whatever the heap keeps from before.
+    QVERIFY(mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1);
+    const QByteArray host = largehost();
+    QVERIFY(testsupport::writeFile(hostfile(), host));
+    MainWindow window;
+    window.findChild<QAction *>("loaddemo1project")->trigger();
+    QList<SeenBox> boxes;
+    {
+        MessageBoxDriver driver({QMessageBox::Yes});
+        testsupport::AddressSpaceLimit limit(8 << 20);
+        QVERIFY(limit.isapplied());
+        window.findChild<QAction *>("actionDefault")->trigger();
+        boxes = driver.boxes;
+    }
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(1).text, "Quorvelin Settings file was left as it was.\n"
+                               "There is not enough memory to apply the project.\n"
+                               "Project was not loaded to Settings");
+    QCOMPARE(boxes.at(1).icon, QMessageBox::Warning);
+    QCOMPARE(testsupport::readFile(hostfile()), host);
+    QCOMPARE(QDir(documents() + "/Quorvelin").entryList(QDir::Files | QDir::Hidden), QStringList("settings.xml"));
+}
+
+QTEST_MAIN(TestOutOfMemoryBoxes)
+#include "tst_gui_outofmemory.moc"
