@@ -16,19 +16,6 @@ namespace {
 QString documents() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 QString hostfile() { return documents() + "/Quorvelin/settings.xml"; }
 
-// Host settings of some 3 MB, elements of fifty attributes each: their
-// tree takes far more than the room the test leaves.
-QByteArray largehost()
-{
-    QByteArray element = "<a";
-    for (int i = 0; i < 50; ++i)
-        element += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
-    element += "/>\n";
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n" + element.repeated(7000)
-           + "<options><QRNScriptGlobalVariables>$A=0=1</QRNScriptGlobalVariables></options>\n"
-             "<skins><skinWindows/></skins>\n</settings>\n";
-}
-
 } // namespace
 
 class TestOutOfMemoryBoxes : public QObject
@@ -45,7 +32,7 @@ void TestOutOfMemoryBoxes::applyWithoutMemory()
     // Large blocks always mapped afresh, so that the limit holds for them
     // whatever the heap keeps from before.
     QVERIFY(mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1);
-    const QByteArray host = largehost();
+    const QByteArray host = testsupport::attributeheavyhost();
     QVERIFY(testsupport::writeFile(hostfile(), host));
     MainWindow window;
     window.findChild<QAction *>("loaddemo1project")->trigger();

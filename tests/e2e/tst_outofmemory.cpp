@@ -103,17 +103,6 @@ struct MemoryRun
     QString text;
 };
 
-// A host's settings of elements with fifty attributes each, some 3 MB.
-QByteArray largehost()
-{
-    QByteArray element = "<a";
-    for (int i = 0; i < 50; ++i)
-        element += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
-    element += "/>\r\n";
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n" + element.repeated(7000)
-           + "<options><QRNScriptGlobalVariables>$A=0=1</QRNScriptGlobalVariables></options>\r\n"
-             "<skins><skinWindows/></skins>\r\n</settings>\r\n";
-}
 
 } // namespace
 
@@ -202,7 +191,7 @@ void TestOutOfMemory::applyWithoutMemory()
     const QString host = folder.filePath("settings.xml");
     const QString project = folder.filePath("project.xml");
     const QString applied = folder.filePath("applied/settings.xml");
-    const QByteArray hosttext = largehost();
+    const QByteArray hosttext = testsupport::attributeheavyhost();
     QVERIFY(testsupport::writeFile(host, hosttext) && testsupport::writeFile(applied, hosttext)
             && testsupport::writeFile(project, fixtureskin::project(fixtureskin::modules())));
     QCOMPARE(int(projectapply::applyfile(project, applied, "Tessary", 1920).result),

@@ -163,4 +163,15 @@ OwnTempFolder::~OwnTempFolder()
     qputenv("TMPDIR", saved);
 }
 
+QByteArray attributeheavyhost()
+{
+    QByteArray element = "<a";
+    for (int i = 0; i < 50; ++i)
+        element += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    element += "/>\r\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n" + element.repeated(7000)
+           + "<options><QRNScriptGlobalVariables>$A=0=1</QRNScriptGlobalVariables></options>\r\n"
+             "<skins><skinWindows/></skins>\r\n</settings>\r\n";
+}
+
 } // namespace testsupport

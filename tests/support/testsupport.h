@@ -36,6 +36,11 @@ bool makeKilledScratch(const QString &folder);
 // entities, each of which stands for the one before.
 QList<QPair<QByteArray, QByteArray>> entitydoctypes(const QByteArray &root, int elements = 1000, int chain = 50000);
 
+// Host settings of some 3 MB, elements of fifty attributes each: their
+// tree takes far more memory than the bytes, which a test under an
+// address-space limit needs.
+QByteArray attributeheavyhost();
+
 // While it lives, the calling thread heeds permission bits as a user
 // without privileges does: root's capabilities to pass them by
 // (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH) leave its effective set and come
