@@ -19,10 +19,16 @@ namespace {
 const QString projectfilter = QStringLiteral("TY Projects (*.xml)");
 const QString notapplied = QStringLiteral("\nProject was not loaded to Settings");
 
+// A file's path as a box shows it: whole, unless no system would open it.
+QString shownpath(const QString &path)
+{
+    return QDir::toNativeSeparators(fileio::quotedpath(path));
+}
+
 // The line that names a file that was not read, and why.
 QString readproblem(const fileio::XmlRead &read, const QString &path)
 {
-    return fileio::xmlproblemtext(read, QDir::toNativeSeparators(fileio::quotedpath(path)));
+    return fileio::xmlproblemtext(read, shownpath(path));
 }
 
 } // namespace
@@ -147,8 +153,8 @@ void MainWindow::on_actionDefault_triggered()
                                                 + readproblem(applied.read, projectpath) + notapplied);
         return;
     case Applied::NoLayout:
-        messagebox::warning(this, apptitle, "Project " + projectname + " holds no layout.\n"
-                                                + QDir::toNativeSeparators(projectpath)
+        messagebox::warning(this, apptitle, "Project " + fileio::quoted(projectname) + " holds no layout.\n"
+                                                + shownpath(projectpath)
                                                 + " holds no layout of the Tessary skin: applying it would empty "
                                                   "the one in Quorvelin Settings." + notapplied);
         return;
@@ -158,9 +164,9 @@ void MainWindow::on_actionDefault_triggered()
         return;
     case Applied::NotEncodable:
         messagebox::warning(this, apptitle, "Quorvelin Settings file was left as it was.\n"
-                                                + QDir::toNativeSeparators(hostfile)
+                                                + shownpath(hostfile)
                                                 + " with this project cannot be written in its own encoding, "
-                                                + applied.read.detail + ", which lacks characters of it." + notapplied);
+                                                + fileio::quoted(applied.read.detail) + ", which lacks characters of it." + notapplied);
         return;
     case Applied::HostOutOfBounds:
         messagebox::warning(this, apptitle, "Quorvelin Settings file was left as it was.\n"
@@ -173,7 +179,7 @@ void MainWindow::on_actionDefault_triggered()
         return;
     case Applied::HostUnwritten:
         messagebox::warning(this, apptitle,
-                            fileio::withreason("Quorvelin Settings file " + QDir::toNativeSeparators(hostfile)
+                            fileio::withreason("Quorvelin Settings file " + shownpath(hostfile)
                                                    + " could not be written",
                                                applied.writeproblem)
                                 + notapplied);

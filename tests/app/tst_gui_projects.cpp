@@ -136,6 +136,7 @@ private slots:
     void applyScalesToDesktop();
     void applyRefused_data();
     void applyRefused();
+    void noLayoutBoxQuotesALongName();
 };
 
 void TestProjects::initTestCase()
@@ -624,6 +625,25 @@ void TestProjects::applyRefused()
     // Without a current project nothing is asked at all.
     rig.window.projectname.clear();
     QCOMPARE(rig.triggerAnswering("actionDefault").size(), 0);
+}
+
+// A project's name comes from its file's: one of 200 letters is quoted.
+void TestProjects::noLayoutBoxQuotesALongName()
+{
+    QVERIFY(testsupport::writeFile(hostfile(), hostsettings()));
+    const QString name(200, QLatin1Char('n'));
+    const QString file = documents() + "/elsewhere/" + name + ".xml";
+    QVERIFY(testsupport::writeFile(file, "<project><skinWindows/></project>"));
+    Rig rig;
+    {
+        FileDialogDriver load(file);
+        rig.trigger("loadproject");
+    }
+    const QList<SeenBox> boxes = rig.triggerAnswering("actionDefault", {QMessageBox::Yes});
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(1).text.startsWith("Project " + name.left(40) + QChar(0x2026) + " holds no layout.\n"),
+             qPrintable(boxes.at(1).text.left(300)));
+    QCOMPARE(testsupport::readFile(hostfile()), hostsettings());
 }
 
 QTEST_MAIN(TestProjects)
