@@ -42,7 +42,36 @@ if [ "$kind" = gui ]; then
 RC
     run=(bash "$(dirname "$0")/underwm.sh" "$@")
   fi
-  xvfb-run -a -s "-screen 0 ${TYX_TEST_SCREEN:-1920x1080x24} -nolisten tcp" "${run[@]}"
+  # The server picks its own display number (-displayfd): tests started at
+  # once would race for the same free number if this script chose it. Only
+  # clients holding the cookie, written in this test's own HOME, may connect.
+  export XAUTHORITY=$home/.Xauthority
+  cookie=$(mcookie)
+  touch "$XAUTHORITY"
+  xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
+  Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -screen 0 "${TYX_TEST_SCREEN:-1920x1080x24}" \
+    3>"$home/display" 2>"$home/xvfb.log" &
+  server=$!
+  for _ in $(seq 600); do
+    [ -s "$home/display" ] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ ! -s "$home/display" ]; then
+    echo "runtest.sh: Xvfb did not start" >&2
+    cat "$home/xvfb.log" >&2
+    kill "$server" 2>/dev/null
+    rm -rf "$home"
+    exit 1
+  fi
+  export DISPLAY=:$(tr -d '\n' < "$home/display")
+  xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+  "${run[@]}"
+  rc=$?
+  kill "$server" 2>/dev/null
+  wait "$server" 2>/dev/null
+  rm -rf "$home"
+  exit $rc
 else
   export QT_QPA_PLATFORM=offscreen
   "$@"
