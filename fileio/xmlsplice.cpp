@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "xmlbounds.h"
+#include "xmlwriter.h"
 
 namespace xmlsplice {
 
@@ -121,22 +122,7 @@ QString escaped(const QString &value, bool attribute, const Encodable &encodable
 {
     QString out;
     out.reserve(value.size());
-    for (const uint c : value.toUcs4()) {
-        switch (c) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '\r': out += QLatin1String("&#13;"); break;
-        case '"': out += attribute ? QLatin1String("&quot;") : QLatin1String("\""); break;
-        case '\n': out += attribute ? QLatin1String("&#10;") : QLatin1String("\n"); break;
-        case '\t': out += attribute ? QLatin1String("&#9;") : QLatin1String("\t"); break;
-        default:
-            if (encodable(c))
-                out += QString::fromUcs4(&c, 1);
-            else
-                out += QLatin1String("&#x") + QString::number(c, 16).toUpper() + QLatin1Char(';');
-        }
-    }
+    appendxmlescaped(out, value, attribute, encodable);
     return out;
 }
 

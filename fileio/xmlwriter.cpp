@@ -14,54 +14,6 @@ void appendcharacterreference(QString &out, ushort code)
     out += QLatin1Char(';');
 }
 
-// Appends value escaped as Qt's DOM writer escapes it, in one pass (the DOM
-// writer replaces in place, which takes time quadratic in the value's
-// length): "<" and "&" always; '"', tab and line feed in attribute values;
-// ">" after "]]"; carriage returns as character references. Half of a
-// character (a lone surrogate) is kept: the conversion to UTF-8 writes "?"
-// for it, as Qt's writer does.
-void appendescaped(QString &out, const QString &value, bool attribute)
-{
-    const QChar *text = value.constData();
-    const int length = value.size();
-    for (int i = 0; i < length; ++i) {
-        const ushort code = text[i].unicode();
-        switch (code) {
-        case '<':
-            out += QLatin1String("&lt;");
-            continue;
-        case '&':
-            out += QLatin1String("&amp;");
-            continue;
-        case '"':
-            if (attribute)
-                out += QLatin1String("&quot;");
-            else
-                out += text[i];
-            continue;
-        case '>':
-            if (i >= 2 && text[i - 1] == QLatin1Char(']') && text[i - 2] == QLatin1Char(']'))
-                out += QLatin1String("&gt;");
-            else
-                out += text[i];
-            continue;
-        case '\t':
-        case '\n':
-            if (attribute)
-                appendcharacterreference(out, code);
-            else
-                out += text[i];
-            continue;
-        case '\r':
-            appendcharacterreference(out, code);
-            continue;
-        default:
-            break;
-        }
-        out += text[i];
-    }
-}
-
 QString indentation(int depth)
 {
     return QString(depth, QLatin1Char(' '));
@@ -109,7 +61,7 @@ bool appendnode(QString &out, const QDomNode &node, int depth)
             out += QLatin1Char(' ');
             out += attribute.name();
             out += QLatin1String("=\"");
-            appendescaped(out, attribute.value(), true);
+            appendxmlescaped(out, attribute.value(), true);
             out += QLatin1Char('"');
         }
         if (element.hasChildNodes()) {
@@ -138,7 +90,7 @@ bool appendnode(QString &out, const QDomNode &node, int depth)
         out += QLatin1String("]]>");
         return true;
     case QDomNode::TextNode:
-        appendescaped(out, node.nodeValue(), !node.parentNode().isElement());
+        appendxmlescaped(out, node.nodeValue(), !node.parentNode().isElement());
         return true;
     case QDomNode::CommentNode:
         if (!aftertext)
@@ -197,4 +149,61 @@ QByteArray skindocumentbytes(const QDomDocument &doc)
             return qtwriterbytes(doc);
     }
     return fileio::utf8(text);
+}
+
+// Appends value escaped as Qt's DOM writer escapes it, in one pass (the DOM
+// writer replaces in place, which takes time quadratic in the value's
+// length): "<" and "&" always; '"', tab and line feed in attribute values;
+// ">" after "]]"; carriage returns as character references. Half of a
+// character (a lone surrogate) is kept: the conversion to UTF-8 writes "?"
+// for it, as Qt's writer does.
+void appendxmlescaped(QString &out, const QString &value, bool attribute, const std::function<bool(uint)> &encodable)
+{
+    const QChar *text = value.constData();
+    const int length = value.size();
+    for (int i = 0; i < length; ++i) {
+        const ushort code = text[i].unicode();
+        switch (code) {
+        case '<':
+            out += QLatin1String("&lt;");
+            continue;
+        case '&':
+            out += QLatin1String("&amp;");
+            continue;
+        case '"':
+            if (attribute)
+                out += QLatin1String("&quot;");
+            else
+                out += text[i];
+            continue;
+        case '>':
+            if (i >= 2 && text[i - 1] == QLatin1Char(']') && text[i - 2] == QLatin1Char(']'))
+                out += QLatin1String("&gt;");
+            else
+                out += text[i];
+            continue;
+        case '\t':
+        case '\n':
+            if (attribute)
+                appendcharacterreference(out, code);
+            else
+                out += text[i];
+            continue;
+        case '\r':
+            appendcharacterreference(out, code);
+            continue;
+        default:
+            break;
+        }
+        if (encodable) {
+            const bool pair = text[i].isHighSurrogate() && i + 1 < length && text[i + 1].isLowSurrogate();
+            const uint character = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : code;
+            if (!encodable(character)) {
+                out += QLatin1String("&#x") + QString::number(character, 16).toUpper() + QLatin1Char(';');
+                i += pair ? 1 : 0;
+                continue;
+            }
+        }
+        out += text[i];
+    }
 }

@@ -3,6 +3,9 @@
 // replacing in place, which takes time quadratic in a value's length; the
 // Tessary skin's action scripts are long enough for that to show.
 #include <QByteArray>
+#include <QString>
+
+#include <functional>
 
 class QDomDocument;
 
@@ -16,3 +19,9 @@ class QDomDocument;
 // reader would decode them as the old encoding). A document with a
 // document type is left to Qt's writer, with that one change.
 QByteArray skindocumentbytes(const QDomDocument &doc);
+
+// Appends value escaped as markup, as Qt's DOM writer escapes it, in one
+// pass. A character that encodable (when given) says the file's encoding
+// cannot hold is written as a character reference.
+void appendxmlescaped(QString &out, const QString &value, bool attribute,
+                      const std::function<bool(uint)> &encodable = nullptr);
