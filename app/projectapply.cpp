@@ -161,7 +161,7 @@ bool putrecords(QString *text, const QVector<xmlsplice::Span> &spans, const Chan
     }
     const QVector<QPair<int, xmlsplice::Element>> added = {
         {windowparent, window}, {changes.options, newvariables(project, changes.hostvariables)}};
-    const xmlsplice::Encodable encodable = [&encoding](uint c) { return fileio::canencode(encoding, c); };
+    const xmlsplice::Encodable encodable = fileio::encodablein(encoding);
     QVector<xmlsplice::Edit> inserts;
     for (const auto &add : added) {
         xmlsplice::Edit insert;

@@ -1,8 +1,11 @@
 #include "textencoder.h"
 
+#include <QHash>
 #include <QScopedPointer>
 #include <QTextCodec>
 #include <QtEndian>
+
+#include <memory>
 
 #include "decoding.h"
 #include "utf8text.h"
@@ -64,6 +67,19 @@ bool canencode(const QByteArray &encoding, uint character)
     const QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
     QString back;
     return state.invalidChars == 0 && decodein(encoding, bytes, &back) && back == text;
+}
+
+std::function<bool(uint)> encodablein(const QByteArray &encoding)
+{
+    if (isunicode(encoding))
+        return [](uint) { return true; };
+    auto answers = std::make_shared<QHash<uint, bool>>();
+    return [encoding, answers](uint character) {
+        auto known = answers->constFind(character);
+        if (known == answers->constEnd())
+            known = answers->insert(character, canencode(encoding, character));
+        return known.value();
+    };
 }
 
 bool encodetext(const QString &text, const QByteArray &encoding, QByteArray *bytes)

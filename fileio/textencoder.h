@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace fileio {
 
 // The byte-order mark that bytes, read in encoding (as decodexml names
@@ -14,6 +16,11 @@ QByteArray byteordermark(const QByteArray &bytes, const QByteArray &encoding);
 // Whether encoding has bytes for the character (a code point) that read
 // back as it.
 bool canencode(const QByteArray &encoding, uint character);
+
+// canencode for one encoding, remembering each character's answer: a value
+// of megabytes asks about the same few characters again and again, and
+// each answer takes a round trip through the converter.
+std::function<bool(uint)> encodablein(const QByteArray &encoding);
 
 // text in encoding, without a byte-order mark: false, with bytes empty,
 // when they would not read back as text (a character the encoding lacks).
