@@ -19,4 +19,7 @@ bash "$root/scripts/build.sh" "$root/build/release"
 bash "$root/scripts/build.sh" "$root/build/sanitize" -DTYX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1
+# The sanitizers make the work several times slower: the 8K desktop rows
+# alone take most of the two minutes a test function gets elsewhere.
+export QTEST_FUNCTION_TIMEOUT=360000
 (cd "$root/build/sanitize" && ctest -j "$(nproc)" --output-on-failure)
