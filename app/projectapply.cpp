@@ -64,14 +64,18 @@ Changes changesof(const QDomDocument &host, const QString &tyname)
     const QDomElement record = firstelement(host, recordtag);
     const QDomElement skins = firstelement(host, QStringLiteral("skins"));
     const QDomElement options = firstelement(host, QStringLiteral("options"));
-    const QDomElement firstvariables = firstelement(host, variablestag);
-    // An earlier Apply put its variables last in options: those, or the
-    // host's own, are the ones replaced, wherever the first of all stands.
-    // Every variables element right under options goes, so the one written
-    // is the one the host reads, and a second Apply finds only that.
+    // The variables replaced are those right under options, where Apply
+    // writes its own: every one of them goes, and the host's own rows come
+    // from the first of them. Only a host with none there gives its rows
+    // from the first variables anywhere. Taken from the first anywhere
+    // alone, a variables element further down would give the rows once the
+    // one before it was replaced, and a second Apply would drop the host's.
+    QDomElement oldvariables = options.firstChildElement(variablestag);
+    if (oldvariables.isNull())
+        oldvariables = firstelement(host, variablestag);
 
     Changes changes;
-    changes.hostvariables = projectfile::variablestext(getsystemglobalvars(firstvariables.text()));
+    changes.hostvariables = projectfile::variablestext(getsystemglobalvars(oldvariables.text()));
     const QVector<QDomElement> elements = elementsinorder(host);
     changes.elements = elements.size();
     for (int i = 0; i < elements.size(); ++i) {
@@ -242,10 +246,14 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
     fileio::decodexml(hostbytes, &text, &encoding);
     QVector<xmlsplice::Span> spans;
     QString why;
-    if (!xmlsplice::elementspans(text, &spans, &why) || spans.size() != changes.elements) {
+    int line = 0;
+    int column = 0;
+    if (!xmlsplice::elementspans(text, &spans, &why, &line, &column) || spans.size() != changes.elements) {
         applied.result = Applied::HostUnread;
         applied.read.problem = fileio::XmlProblem::Malformed;
         applied.read.detail = why.isEmpty() ? QStringLiteral("its elements could not be told apart") : why;
+        applied.read.line = line;
+        applied.read.column = column;
         return applied;
     }
 

@@ -273,8 +273,8 @@ QString withoutrecords(const QByteArray &bytes, bool anywhere = false)
     if (!fileio::decodexml(bytes, &text))
         return QStringLiteral("not text");
     static const QRegularExpression records(
-        QStringLiteral("[ \\t\\r\\n]*(<window\\b[^>]*name=\"Tessary:skin\"[^>]*(/>|>.*?</window>)"
-                       "|<QRNScriptGlobalVariables\\b[^>]*(/>|>.*?</QRNScriptGlobalVariables>))[ \\t\\r\\n]*"),
+        QStringLiteral("[ \\t\\r\\n]*(<window\\b[^>]*name=\"Tessary:skin\"[^>]*?(/>|>.*?</window>)"
+                       "|<QRNScriptGlobalVariables\\b[^>]*?(/>|>.*?</QRNScriptGlobalVariables>))[ \\t\\r\\n]*"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression empty(QStringLiteral("<(skinWindows|options)/>"));
     static const QRegularExpression besidemarkup(QStringLiteral("(?<=>)[ \\t\\r\\n]+|[ \\t\\r\\n]+(?=<)"));
@@ -1192,6 +1192,14 @@ void TestProjectFile::applySplicesOnlyTheRecords_data()
     QTest::newRow("two variables elements right under options")
         << layouthost("\n  " + vars + "\n  <note/>\n  " + QByteArray(vars).replace("$Host", "$Other") + "\n ",
                       "\n   " + win + "\n  ");
+    // Once the one right under options is replaced, the one further down
+    // comes first in the document: the host's own rows stay those of the
+    // one replaced.
+    QTest::newRow("variables right under options, then one further down")
+        << layouthost("\n  " + vars + "\n  <group>" + QByteArray(vars).replace("$Host", "$Other") + "</group>\n ",
+                      "\n   " + win + "\n  ");
+    QTest::newRow("empty variables right under options, then filled ones further down")
+        << layouthost("\n  <QRNScriptGlobalVariables/>\n  <group>" + vars + "</group>\n ", "\n   " + win + "\n  ");
     QTest::newRow("an undeclared entity without a document type")
         << layouthost("\n  <note>a&nbsp;b</note>\n  " + vars + "\n ", "\n   " + win + "\n  ");
     QTest::newRow("markup in a literal of the subset")
@@ -1229,7 +1237,8 @@ void TestProjectFile::applySplicesOnlyTheRecords()
 void TestProjectFile::applySplicesRandomLayouts()
 {
     const QByteArray pieces[] = {"", " ", "\t", "\n", "\r\n", "\r", "  \n   ", "<!--c-->", "<?p?>",
-                                 "<![CDATA[d]]>", "<![CDATA[e\n]]>", "\xc2\xa0", "text", "<n a='1'/>", "&nbsp;"};
+                                 "<![CDATA[d]]>", "<![CDATA[e\n]]>", "\xc2\xa0", "text", "<n a='1'/>", "&nbsp;",
+                                 "<g><QRNScriptGlobalVariables>$Mine=0=1</QRNScriptGlobalVariables></g>"};
     const int count = int(sizeof(pieces) / sizeof(pieces[0]));
     QRandomGenerator random(43);
     const auto filler = [&] {
