@@ -435,7 +435,8 @@ XmlRead readxmlbytes(const QString &path, QByteArray *bytes, const XmlLimits &li
 
 QString xmlproblemtext(const XmlRead &read, const QString &file)
 {
-    const QString where = QStringLiteral(" (line %1, column %2)").arg(read.line).arg(read.column);
+    const QString where =
+        read.line > 0 ? QStringLiteral(" (line %1, column %2)").arg(read.line).arg(read.column) : QString();
     switch (read.problem) {
     case XmlProblem::None:
         break;

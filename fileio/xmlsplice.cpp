@@ -128,7 +128,7 @@ QString escaped(const QString &value, bool attribute, const Encodable &encodable
 
 } // namespace
 
-bool elementspans(const QString &text, QVector<Span> *spans, QString *why)
+bool elementspans(const QString &text, QVector<Span> *spans, QString *why, int *line, int *column)
 {
     spans->clear();
     // Blanked out with as many spaces, the document type keeps every
@@ -166,6 +166,11 @@ bool elementspans(const QString &text, QVector<Span> *spans, QString *why)
     }
     if (reader.hasError()) {
         *why = reader.errorString();
+        if (line && column) {
+            // Qt counts the columns it has read: the one that failed, from 1.
+            *line = int(reader.lineNumber());
+            *column = int(reader.columnNumber());
+        }
         spans->clear();
         return false;
     }

@@ -27,8 +27,10 @@ struct Span
 // reader reads the text with namespace processing off, a reference to an
 // undeclared entity standing for nothing, and the document type blanked
 // out (its subset may hold markup it refuses in a literal). False, with
-// why set, when it still cannot read the text.
-bool elementspans(const QString &text, QVector<Span> *spans, QString *why);
+// why set, when it still cannot read the text, and where (line and column
+// from 1), when given.
+bool elementspans(const QString &text, QVector<Span> *spans, QString *why, int *line = nullptr,
+                  int *column = nullptr);
 
 // A new element to write: its attributes in the order given, then either
 // its children or its text.

@@ -74,6 +74,13 @@ void TestXmlSplice::spansOfTextQtsReaderRefuses()
     QCOMPARE(text.mid(spans.at(2).start, 4), QString("<c/>"));
     QVERIFY(!xmlsplice::elementspans(QStringLiteral("<a><b></a>"), &spans, &why));
     QVERIFY(!why.isEmpty());
+    // Qt's DOM takes attributes with nothing between them; the box then
+    // says where they stand.
+    int line = 0;
+    int column = 0;
+    QVERIFY(!xmlsplice::elementspans(QStringLiteral("<a>\n <b y=\"\"e=\"\"/>\n</a>"), &spans, &why, &line, &column));
+    QCOMPARE(line, 2);
+    QCOMPARE(column, 9);
 }
 
 // Cutting the element named cut and appending the record to the element
