@@ -137,6 +137,8 @@ private slots:
     void applyRefused_data();
     void applyRefused();
     void noLayoutBoxQuotesALongName();
+    void applyBoxesQuoteALongName_data();
+    void applyBoxesQuoteALongName();
 };
 
 void TestProjects::initTestCase()
@@ -644,6 +646,38 @@ void TestProjects::noLayoutBoxQuotesALongName()
     QVERIFY2(boxes.at(1).text.startsWith("Project " + name.left(40) + QChar(0x2026) + " holds no layout.\n"),
              qPrintable(boxes.at(1).text.left(300)));
     QCOMPARE(testsupport::readFile(hostfile()), hostsettings());
+}
+
+// The name settings.tyx gives the current project, of any length, is
+// quoted in each box Apply shows.
+void TestProjects::applyBoxesQuoteALongName_data()
+{
+    QTest::addColumn<QByteArray>("project");   // empty: the first demo
+    QTest::addColumn<QString>("said");
+    QTest::newRow("applied") << QByteArray() << " loaded to Quorvelin Settings";
+    QTest::newRow("could not be read") << QByteArray("<project>") << " could not be read.\n";
+    QTest::newRow("no layout") << QByteArray("<project><skinWindows/></project>") << " holds no layout.\n";
+}
+
+void TestProjects::applyBoxesQuoteALongName()
+{
+    QFETCH(QByteArray, project);
+    QFETCH(QString, said);
+    QVERIFY(testsupport::writeFile(hostfile(), hostsettings()));
+    Rig rig;
+    if (project.isEmpty()) {
+        rig.trigger("loaddemo1project");
+    } else {
+        const QString file = documents() + "/elsewhere/p.xml";
+        QVERIFY(testsupport::writeFile(file, project));
+        rig.window.projectpath = file;
+    }
+    const QString name = QStringLiteral("n").repeated(8 * 1000 * 1000);
+    rig.window.projectname = name;
+    const QList<SeenBox> boxes = rig.triggerAnswering("actionDefault", {QMessageBox::Yes});
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(1).text.startsWith("Project " + name.left(40) + QChar(0x2026) + said),
+             qPrintable(boxes.at(1).text.left(300)));
 }
 
 QTEST_MAIN(TestProjects)

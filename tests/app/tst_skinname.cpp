@@ -3,6 +3,7 @@
 
 #include "app/createskinjob.h"
 #include "app/statusrules.h"
+#include "skinmodel/skinmodel.h"
 #include "colours/profileactions.h"
 #include "fileio/quoted.h"
 
@@ -186,6 +187,12 @@ void TestSkinName::messagesQuoteNamesAsFileText()
         [](const QString &name) { return profilesavedtext(name); },
         [](const QString &name) { return profileupdatedtext(name); },
         [](const QString &name) { return profilenotsavedtext(name, "/tmp/x.tycp", "Permission denied"); },
+        // The Tessary skin's name in a run's failure.
+        [](const QString &name) {
+            SkinModel model;
+            const SkinJobPaths paths("/home/dj/Documents/TYX", "/home/dj/Documents/Quorvelin", name, "My Skin");
+            return CreateSkinJob(model, paths, {}).failuretext(CreateSkinJob::Failure::Prepare);
+        },
     };
     const QString shortname = QStringLiteral("My Skin");
     const QString longname = QStringLiteral("Skin").repeated(8191) + QStringLiteral("!!!");   // 32,767

@@ -143,6 +143,8 @@ private slots:
     void oversizedDesktop();
     void desktopTakingMostOfTheBound_data();
     void desktopTakingMostOfTheBound();
+    void desktopTakingHalfTheBound_data();
+    void desktopTakingHalfTheBound();
     void outOfReachLayout_data();
     void outOfReachLayout();
     void pictureBeyondItsBound_data();
@@ -322,6 +324,36 @@ void TestBadTessary::desktopTakingMostOfTheBound()
              qPrintable(run.text));
     QVERIFY2(run.text.contains(" in all), more than the 67,108,864 pixels (as many as 8192 x 8192) it may hold.\n"),
              qPrintable(run.text));
+    QVERIFY2(run.text.endsWith("\n" + advice), qPrintable(run.text));
+    QVERIFY(!run.skinwritten());
+}
+
+void TestBadTessary::desktopTakingHalfTheBound_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("advice");
+    QTest::newRow("8192 x 4096, half the bound") << QSize(8192, 4096)
+        << "Check the sizes of the modules in the project.";
+    QTest::newRow("8192 x 4097, a row past half")
+        << QSize(8192, 4097)
+        << "The desktop's background alone, 8192 x 4097 pixels, takes 50 % of that: make the skin on a smaller "
+           "desktop.";
+}
+
+// A tall button takes the sheet past its bound whatever the desktop: the box
+// names the desktop only once its background takes more than half the bound.
+void TestBadTessary::desktopTakingHalfTheBound()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, advice);
+    const QByteArray button("<button x=\"4\" y=\"4\" width=\"56\" height=\"52\" action=\"play_pause\">");
+    QByteArray tall = fixtureskin::skinxml();
+    QVERIFY(tall.contains(button));
+    tall.replace(button, "<button x=\"4\" y=\"4\" width=\"56\" height=\"5000\" action=\"play_pause\">");
+    BadRun run(m_files.path(), tall, fixturepng());
+    QVERIFY(run.ok);
+    run.screen = screen;
+    QCOMPARE(run.run(), Failure::SheetTooLarge);
     QVERIFY2(run.text.endsWith("\n" + advice), qPrintable(run.text));
     QVERIFY(!run.skinwritten());
 }
