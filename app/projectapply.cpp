@@ -41,56 +41,68 @@ struct Changes
     int elements = 0;         // how many elements the host holds
 };
 
-// Each element of document by its place in document order, walked
-// without recursion (a host may nest as deep as its bound).
-QVector<QDomElement> elementsinorder(const QDomDocument &document)
+// Calls visit with each element of document and its place in document
+// order, walked without recursion (a host may nest as deep as its bound).
+template <typename Visit>
+int walkelements(const QDomDocument &document, Visit visit)
 {
-    QVector<QDomElement> elements;
-    QDomNode node = document.documentElement();
-    while (!node.isNull()) {
-        elements << node.toElement();
-        QDomElement next = node.firstChildElement();
-        for (QDomNode up = node; next.isNull() && !up.isNull() && up != document.documentElement();
-             up = up.parentNode())
+    const QDomElement root = document.documentElement();
+    int count = 0;
+    for (QDomElement element = root; !element.isNull(); ++count) {
+        visit(element, count);
+        QDomElement next = element.firstChildElement();
+        for (QDomElement up = element; next.isNull() && !up.isNull() && up != root; up = up.parentNode().toElement())
             next = up.nextSiblingElement();
-        node = next;
+        element = next;
     }
-    return elements;
+    return count;
 }
 
+// What Apply changes, found in one walk of the host: the first of each
+// element it looks for comes before its children in document order, so it
+// is known when they are met.
 Changes changesof(const QDomDocument &host, const QString &tyname)
 {
     const QString windowname = tyname + QStringLiteral(":skin");
-    const QDomElement record = firstelement(host, recordtag);
-    const QDomElement skins = firstelement(host, QStringLiteral("skins"));
-    const QDomElement options = firstelement(host, QStringLiteral("options"));
+    const QString namekey = QStringLiteral("name");
+    const QString skinstag = QStringLiteral("skins");
+    const QString optionstag = QStringLiteral("options");
+    QDomElement record, skins, options, firstvariables, optionsvariables;
+    const auto firstof = [](QDomElement *found, int *place, const QDomElement &element, int index) {
+        if (found->isNull()) {
+            *found = element;
+            *place = index;
+        }
+    };
+    Changes changes;
+    int unused = -1;
+    changes.elements = walkelements(host, [&](const QDomElement &element, int index) {
+        const QString tag = element.tagName();
+        if (tag == recordtag)
+            firstof(&record, &changes.record, element, index);
+        else if (tag == skinstag)
+            firstof(&skins, &changes.skins, element, index);
+        else if (tag == optionstag)
+            firstof(&options, &changes.options, element, index);
+        bool removed = !record.isNull() && element.attribute(namekey) == windowname && element.parentNode() == record;
+        if (tag == variablestag) {
+            firstof(&firstvariables, &unused, element, index);
+            if (!options.isNull() && element.parentNode() == options) {
+                firstof(&optionsvariables, &unused, element, index);
+                removed = true;
+            }
+        }
+        if (removed)
+            changes.removed << index;
+    });
     // The variables replaced are those right under options, where Apply
     // writes its own: every one of them goes, and the host's own rows come
     // from the first of them. Only a host with none there gives its rows
     // from the first variables anywhere. Taken from the first anywhere
     // alone, a variables element further down would give the rows once the
     // one before it was replaced, and a second Apply would drop the host's.
-    QDomElement oldvariables = options.firstChildElement(variablestag);
-    if (oldvariables.isNull())
-        oldvariables = firstelement(host, variablestag);
-
-    Changes changes;
+    const QDomElement oldvariables = optionsvariables.isNull() ? firstvariables : optionsvariables;
     changes.hostvariables = projectfile::variablestext(getsystemglobalvars(oldvariables.text()));
-    const QVector<QDomElement> elements = elementsinorder(host);
-    changes.elements = elements.size();
-    for (int i = 0; i < elements.size(); ++i) {
-        const QDomElement &element = elements.at(i);
-        if (element == record)
-            changes.record = i;
-        else if (element == skins)
-            changes.skins = i;
-        else if (element == options)
-            changes.options = i;
-        if ((!record.isNull() && element.parentNode() == record
-             && element.attribute(QStringLiteral("name")) == windowname)
-            || (!options.isNull() && element.parentNode() == options && element.tagName() == variablestag))
-            changes.removed << i;
-    }
     return changes;
 }
 
@@ -231,8 +243,9 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
         return applied;
     }
     QDomDocument host;
+    QString text;
     // Read as it always was, so every host read before is read still.
-    applied.read = fileio::parsexml(&host, hostbytes, /*keepwhitespace=*/true);
+    applied.read = fileio::parsexml(&host, hostbytes, /*keepwhitespace=*/true, fileio::smallxmllimits, &text);
     if (!applied.read) {
         applied.result = Applied::HostUnread;
         return applied;
@@ -241,9 +254,7 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
     const Changes changes = changesof(host, tyname);
     host.clear();
 
-    QString text;
-    QByteArray encoding;
-    fileio::decodexml(hostbytes, &text, &encoding);
+    const QByteArray encoding = applied.read.encoding;
     QVector<xmlsplice::Span> spans;
     QString why;
     int line = 0;

@@ -361,7 +361,8 @@ namespace {
 
 // Decodes bytes into text with LF line ends and scans it; the read is
 // refused when either finds the bytes are not what they should be.
-XmlRead prepare(const QByteArray &bytes, const XmlLimits &limits, QString *text, XmlScan *scan)
+XmlRead prepare(const QByteArray &bytes, const XmlLimits &limits, QString *text, XmlScan *scan,
+                QString *decoded = nullptr)
 {
     XmlRead read;
     read.limits = limits;
@@ -373,6 +374,8 @@ XmlRead prepare(const QByteArray &bytes, const XmlLimits &limits, QString *text,
         read.encoding.clear();
         return read;
     }
+    if (decoded)
+        *decoded = *text;
     // Qt's DOM reader keeps the CRs of CR LF, and writing such a document
     // back would add a "&#xd;" on every rewrite.
     tolinefeeds(text);
@@ -394,12 +397,13 @@ XmlRead checkxml(const QByteArray &bytes, const XmlLimits &limits)
     return prepare(bytes, limits, &text, &scan);
 }
 
-XmlRead parsexml(QDomDocument *document, const QByteArray &bytes, bool keepwhitespace, const XmlLimits &limits)
+XmlRead parsexml(QDomDocument *document, const QByteArray &bytes, bool keepwhitespace, const XmlLimits &limits,
+                 QString *decoded)
 {
     *document = QDomDocument();
     QString text;
     XmlScan scan;
-    XmlRead read = prepare(bytes, limits, &text, &scan);
+    XmlRead read = prepare(bytes, limits, &text, &scan, decoded);
     if (!read)
         return read;
     if (scan.doctypestart >= 0) {

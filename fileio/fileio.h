@@ -152,8 +152,10 @@ QString xmlproblemtext(const XmlRead &read, const QString &file);
 // was); otherwise they are dropped, as everywhere else. On failure document
 // holds what the parser read before the fault (nothing when the bytes were
 // refused before it). With no memory to finish it throws std::bad_alloc.
+// decoded, when given, gets the text as decoded, its line ends as they
+// were, for a caller that edits the text rather than the tree.
 XmlRead parsexml(QDomDocument *document, const QByteArray &bytes, bool keepwhitespace = false,
-                 const XmlLimits &limits = smallxmllimits);
+                 const XmlLimits &limits = smallxmllimits, QString *decoded = nullptr);
 
 // Decodes and scans bytes as parsexml does, without building a tree.
 XmlRead checkxml(const QByteArray &bytes, const XmlLimits &limits);
