@@ -603,7 +603,9 @@ void TestProjectFile::applyReplacesTessaryWindowOnly()
     for (const QByteArray &bare : {QByteArray("<project><screenwidth>1920</screenwidth></project>"),
                                    QByteArray("<project><skinWindows/></project>"),
                                    QByteArray("<project><skinWindows><!--w--></skinWindows></project>"),
-                                   QByteArray("<foo><bar/></foo>")}) {
+                                   QByteArray("<foo><bar/></foo>"),
+                                   QByteArray("<project><skinWindows/><skinWindows>" + tessarywindow + "</skinWindows></project>"),
+                                   QByteArray("<project><skinWindows><g>" + tessarywindow + "</g></skinWindows></project>")}) {
         QByteArray written = "untouched";
         QCOMPARE(int(projectapply::applybytes(parsed(bare), hostbytes, "Tessary", 1.0f, &written).result),
                  int(projectapply::Applied::NoLayout));
@@ -1181,6 +1183,7 @@ void TestProjectFile::applySplicesOnlyTheRecords_data()
     }
     QTest::newRow("UTF-32 with an emoji")
         << inencoding(QByteArray(valued).replace("Caf", "\xf0\x9f\x98\x80"), "UTF-32LE");
+    QTest::newRow("UTF-8 with its mark") << "\xEF\xBB\xBF" + alone;
     QTest::newRow("host without the Tessary window") << layouthost("\n  " + vars + "\n ", "\n   " + other + "\n  ");
     QTest::newRow("empty skinWindows and options")
         << QByteArray(layouthost("", "")).replace("<skinWindows></skinWindows>", "<skinWindows/>")
@@ -1255,9 +1258,23 @@ void TestProjectFile::applySplicesRandomLayouts()
             filler() + "<window name=\"Other:skin\"/>" + filler() + tessarywindow + filler(), "\n");
         const QByteArray once = appliedbytes(project, host);
         const QByteArray third = appliedbytes(project, appliedbytes(project, once));
-        if (once.isEmpty() || third != once || withoutrecords(once, true) != withoutrecords(host, true)) {
+        const auto ownline = [](const QByteArray &xml, const char *tag) {
+            return QString::fromUtf8(xml).contains(
+                QRegularExpression(QStringLiteral("[\\r\\n][ \\t]*</") + QLatin1String(tag) + QLatin1Char('>')));
+        };
+        const auto blank = [](const QByteArray &xml) {
+            static const QRegularExpression line(QStringLiteral("(?:\\r\\n|\\r(?!\\n)|\\n)[ \\t]*(?=[\\r\\n])"));
+            int lines = 0;
+            for (QRegularExpressionMatchIterator it = line.globalMatch(QString::fromUtf8(xml)); it.hasNext(); it.next())
+                ++lines;
+            return lines;
+        };
+        const bool layout = blank(once) <= blank(host)
+                            && (!ownline(host, "options") || ownline(once, "options"))
+                            && (!ownline(host, "skinWindows") || ownline(once, "skinWindows"));
+        if (once.isEmpty() || third != once || withoutrecords(once, true) != withoutrecords(host, true) || !layout) {
             if (++changed <= 3)
-                qWarning("changed (%d %d): %s", int(once.isEmpty()), int(third != once),
+                qWarning("changed (%d %d %d): %s", int(once.isEmpty()), int(third != once), int(!layout),
                          host.toPercentEncoding(" <>/=\"!?[]-").constData());
         }
     }
@@ -1288,6 +1305,15 @@ void TestProjectFile::applyHoldsWrittenBytesToTheBound()
              int(projectapply::Applied::Done));
     QVERIFY(written.size() <= fileio::smallxmllimits.bytes);
     QCOMPARE(written.count("&#x20AC;"), 100);
+
+    // Shift_JIS writes this kanji in two bytes, UTF-8 in three: the host
+    // fits its bound as written, though its text in UTF-8 would not.
+    const QByteArray kanji = QByteArray("\x8a\xbf").repeated(3000000);
+    const QByteArray sjis = QByteArray(head).replace("ISO-8859-1", "Shift_JIS") + kanji + tail;
+    const QDomDocument plain = parsed(projectfixture("$TYX_A=0=1", "<idx1 visible=\"yes\"/>"));
+    QCOMPARE(int(projectapply::applybytes(plain, sjis, "Tessary", 1.0f, &written).result),
+             int(projectapply::Applied::Done));
+    QVERIFY(written.startsWith(QByteArray(head).replace("ISO-8859-1", "Shift_JIS") + kanji));
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)

@@ -99,6 +99,10 @@ void TestXmlSplice::cutAndAppend_data()
     QTest::newRow("one line") << "<p><o/><x/>v</p>" << "<p><o/>v" + r + "<c/><c/></r></p>";
     QTest::newRow("closing tag after a value") << "<p>\n  <x/>\n  <o/>v</p>" << "<p>\n  <o/>v" + r + "<c/><c/></r></p>";
     QTest::newRow("empty element") << "<q>\n <p/>\n <x/>\n</q>" << "<q>\n <p>" + r + "<c/><c/></r></p>\n</q>";
+    QTest::newRow("empty element with an attribute")
+        << "<q>\n <p a=\"1\" />\n <x/>\n</q>" << "<q>\n <p a=\"1\" >" + r + "<c/><c/></r></p>\n</q>";
+    QTest::newRow("children indented otherwise than the closing tag")
+        << "<p>\n\t<o/>\n\t<x/>\n  </p>" << "<p>\n\t<o/>\n\t" + r + "\n\t <c/>\n\t <c/>\n\t</r>\n  </p>";
     QTest::newRow("no other child, the step from the parent's parent")
         << "<q>\n   <p>\n   <x/>\n   </p>\n</q>" << "<q>\n   <p>\n      " + r + "\n         <c/>\n         <c/>\n      </r>\n   </p>\n</q>";
 }
