@@ -14,6 +14,7 @@
 
 #include "fileio/decoding.h"
 #include "fileio/fileio.h"
+#include "fileio/textencoder.h"
 
 namespace {
 
@@ -256,6 +257,8 @@ private slots:
     void otherEncodingsAreRefused();
     void readGivesItsEncoding_data();
     void readGivesItsEncoding();
+    void writesBackOrRefuses_data();
+    void writesBackOrRefuses();
 };
 
 void TestDecoding::everyTakenEncodingIsHeld()
@@ -417,6 +420,43 @@ void TestDecoding::readGivesItsEncoding()
     QVERIFY(codec);
     QScopedPointer<QTextEncoder> encoder(codec->makeEncoder(QTextCodec::IgnoreHeader));
     QVERIFY(bytes.endsWith(encoder->fromUnicode("<r>" + text + "</r>")));
+}
+
+// Text is written in an encoding only as bytes that read back as it: a
+// character the encoding lacks, or bytes a converter leaves unfinished, are
+// refused rather than written as something else.
+void TestDecoding::writesBackOrRefuses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QByteArray>("bytes");
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");
+    // Qt's UTF-32 encoder puts NULs after each pair of surrogates.
+    QTest::newRow("UTF-32LE, a character past U+FFFF")
+        << emoji + "a" << QByteArray("UTF-32LE") << true << QByteArray("\x00\xf6\x01\x00" "a\x00\x00\x00", 8);
+    QTest::newRow("UTF-32BE") << emoji << QByteArray("UTF-32BE") << true << QByteArray("\x00\x01\xf6\x00", 4);
+    QTest::newRow("Shift_JIS") << QString::fromUtf8("\xe6\xbc\xa2") << QByteArray("Shift_JIS") << true
+                               << QByteArray("\x8a\xbf");
+    QTest::newRow("a character ISO-8859-1 lacks") << QString(QChar(0x20AC)) << QByteArray("ISO-8859-1") << false
+                                                  << QByteArray();
+    // Qt's UTF-7 encoder keeps the last bits of a base64 run back when the
+    // text ends inside one: written, they would read as another text.
+    QTest::newRow("UTF-7 ending in a base64 run") << QString::fromUtf8("caf\xc3\xa9") << QByteArray("UTF-7") << false
+                                                  << QByteArray();
+    QTest::newRow("UTF-7 ending in ASCII") << QString::fromUtf8("caf\xc3\xa9\n") << QByteArray("UTF-7") << true
+                                           << QByteArray("caf+AOk\n");
+}
+
+void TestDecoding::writesBackOrRefuses()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, encoding);
+    QFETCH(bool, written);
+    QFETCH(QByteArray, bytes);
+    QByteArray out = "stale";
+    QCOMPARE(fileio::encodetext(text, encoding, &out), written);
+    QCOMPARE(out, bytes);
 }
 
 QTEST_GUILESS_MAIN(TestDecoding)
