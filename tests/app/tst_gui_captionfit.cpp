@@ -642,18 +642,22 @@ void TestCaptionFit::messageBoxesFitTheScreen_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("scrolls");     // on any screen
     QTest::addColumn<QString>("closekey"); // as xdotool names it
+    QTest::addColumn<bool>("atrightedge"); // the parent window against the screen's right edge
     // Taller than an 800 x 600 screen allows at 120 DPI and up (CTest runs
     // this on one), so the text scrolls there and fits on a larger one.
-    QTest::newRow("2500-letter path") << longmessage(2500) << false << "Return";
+    QTest::newRow("2500-letter path") << longmessage(2500) << false << "Return" << false;
+    // A box as wide as it may be, over a window against the screen's right
+    // edge: its frame's right border stays on the screen too.
+    QTest::newRow("250-letter path, its window at the right edge") << longmessage(250) << false << "Return" << true;
     // Names a long home folder three times.
     const QString home = (QStringLiteral("/home/dj") + QStringLiteral("/SaturdayNightSets").repeated(21)).left(360);
-    QTest::newRow("scratch folder, 360-letter home") << scratchfailuretext(home) << false << "Escape";
-    QTest::newRow("40000-letter path") << longmessage(40000) << true << "Return";
+    QTest::newRow("scratch folder, 360-letter home") << scratchfailuretext(home) << false << "Escape" << false;
+    QTest::newRow("40000-letter path") << longmessage(40000) << true << "Return" << false;
     // Lines that stay whole, too many for any screen.
     QStringList modules;
     for (int i = 1; i <= 200; ++i)
         modules << QString("Module %1 is missing.").arg(i);
-    QTest::newRow("200 short lines") << modules.join('\n') << true << "Escape";
+    QTest::newRow("200 short lines") << modules.join('\n') << true << "Escape" << false;
 }
 
 // A box whose text is taller than the screen allows would run off its
@@ -672,9 +676,15 @@ void TestCaptionFit::messageBoxesFitTheScreen()
     QFETCH(QString, text);
     QFETCH(bool, scrolls);
     QFETCH(QString, closekey);
+    QFETCH(bool, atrightedge);
     QWidget parent;
     QVERIFY2(showparent(&parent), "the window was not shown, or the window manager did not frame it");
     const QRect screen = parent.screen()->availableGeometry();
+    if (atrightedge) {
+        parent.move(screen.right() + 1 - parent.frameGeometry().width(), parent.frameGeometry().y());
+        QVERIFY2(QTest::qWaitFor([&] { return parent.frameGeometry().right() == screen.right(); }),
+                 "the window did not move to the screen's right edge");
+    }
     // Under a window manager, a panel takes part of the screen, which a
     // box must leave free.
     if (framed())
