@@ -46,8 +46,9 @@ struct Applied
 };
 
 // The host's file, hostbytes, with the project applied (scaled by factor):
-// the old Tessary windows of the first skinWindows and the first variables
-// element in the first options are cut out of its text as read, the new
+// the old Tessary windows of the first skinWindows and the variables
+// elements right under the first options are cut out of its text as read
+// (the host's own variables taken from the first of those), the new
 // window goes last in that skinWindows (in a new one last in skins when
 // there is none) and the new variables last in options; every other
 // character stays as it was, and the text is written in the encoding, and
