@@ -7,10 +7,15 @@
 
 namespace {
 
-void appendcharacterreference(QString &out, ushort code)
+// Qt's writer spells the references it makes in lower case ("&#xd;"); the
+// ones for characters an encoding lacks are in upper case ("&#x20AC;").
+enum class Digits { Lower, Upper };
+
+void appendreference(QString &out, uint character, Digits digits)
 {
+    const QString hex = QString::number(character, 16);
     out += QLatin1String("&#x");
-    out += QString::number(code, 16);
+    out += digits == Digits::Upper ? hex.toUpper() : hex;
     out += QLatin1Char(';');
 }
 
@@ -155,8 +160,9 @@ QByteArray skindocumentbytes(const QDomDocument &doc)
 // writer replaces in place, which takes time quadratic in the value's
 // length): "<" and "&" always; '"', tab and line feed in attribute values;
 // ">" after "]]"; carriage returns as character references. Half of a
-// character (a lone surrogate) is kept: the conversion to UTF-8 writes "?"
-// for it, as Qt's writer does.
+// character (a lone surrogate) is kept, encodable or not, as no reference
+// names it: the conversion to UTF-8 writes "?" for it, as Qt's writer does,
+// and an encoding that must read back as written refuses it.
 void appendxmlescaped(QString &out, const QString &value, bool attribute, const std::function<bool(uint)> &encodable)
 {
     const QChar *text = value.constData();
@@ -185,25 +191,24 @@ void appendxmlescaped(QString &out, const QString &value, bool attribute, const 
         case '\t':
         case '\n':
             if (attribute)
-                appendcharacterreference(out, code);
+                appendreference(out, code, Digits::Lower);
             else
                 out += text[i];
             continue;
         case '\r':
-            appendcharacterreference(out, code);
+            appendreference(out, code, Digits::Lower);
             continue;
         default:
             break;
         }
-        if (encodable) {
-            const bool pair = text[i].isHighSurrogate() && i + 1 < length && text[i + 1].isLowSurrogate();
-            const uint character = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : code;
-            if (!encodable(character)) {
-                out += QLatin1String("&#x") + QString::number(character, 16).toUpper() + QLatin1Char(';');
-                i += pair ? 1 : 0;
-                continue;
-            }
-        }
-        out += text[i];
+        // A character past U+FFFF goes whole, as itself or as one reference:
+        // half of it alone would be neither it nor any character.
+        const bool pair = text[i].isHighSurrogate() && i + 1 < length && text[i + 1].isLowSurrogate();
+        const uint character = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : code;
+        if (encodable && !QChar::isSurrogate(character) && !encodable(character))
+            appendreference(out, character, Digits::Upper);
+        else
+            out.append(text + i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
     }
 }

@@ -332,6 +332,8 @@ private slots:
     void applyVariables();
     void applyVariablesWithoutOptions();
     void applyKeepsHostEncoding();
+    void applyWritesCharactersPastTheBmp_data();
+    void applyWritesCharactersPastTheBmp();
     void rewritingHostKeepsMultiLineText();
     void applyKeepsEveryUntouchedNode_data();
     void applyKeepsEveryUntouchedNode();
@@ -712,6 +714,56 @@ void TestProjectFile::applyKeepsHostEncoding()
     QCOMPARE(int(projectapply::applybytes(unnamable, host, "Tessary", 1.0f, &written).result),
              int(projectapply::Applied::NotEncodable));
     QVERIFY(written.isEmpty());
+}
+
+// A character past U+FFFF, in the host's own variables or in a project's
+// value, is written as itself where the host's encoding has it and as one
+// reference to it where it does not; either way it reads back as itself,
+// and a second Apply writes what the first wrote.
+void TestProjectFile::applyWritesCharactersPastTheBmp_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("hostform");   // how the host writes its own U+20000, in UTF-8
+    QTest::addColumn<bool>("itself");
+    const QByteArray literal = "\xf0\xa0\x80\x80";
+    const QByteArray reference = "&#x20000;";
+    QTest::newRow("GB18030") << QByteArray("GB18030") << literal << true;
+    QTest::newRow("GB18030, the host's character a reference") << QByteArray("GB18030") << reference << true;
+    QTest::newRow("UTF-8") << QByteArray("UTF-8") << literal << true;
+    QTest::newRow("UTF-16LE") << QByteArray("UTF-16LE") << literal << true;
+    QTest::newRow("Shift_JIS") << QByteArray("Shift_JIS") << reference << false;
+    QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << reference << false;
+}
+
+void TestProjectFile::applyWritesCharactersPastTheBmp()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, hostform);
+    QFETCH(bool, itself);
+    const QByteArray emoji = "\xf0\x9f\x98\x80";
+    const QByteArray host = inencoding(hostfixture("$TYX_OLD=0=1, $QRN_mine=0=" + hostform, ""), encoding);
+    QVERIFY(!host.isEmpty());
+    const QDomDocument project =
+        parsed(projectfixture("$TYX_A=0=" + emoji, "<idx1 visible=\"" + emoji + "\" x=\"4\"/>"));
+    QByteArray once;
+    QCOMPARE(int(projectapply::applybytes(project, host, "Tessary", 1.0f, &once).result),
+             int(projectapply::Applied::Done));
+    QCOMPARE(appliedbytes(project, once), once);
+
+    QString text;
+    QVERIFY(fileio::decodexml(once, &text));
+    const QString character = QString::fromUtf8("\xf0\xa0\x80\x80");
+    const QString face = QString::fromUtf8(emoji);
+    const QString variables = itself ? "$TYX_A=0=" + face + ",$QRN_mine=0=" + character
+                                     : QString("$TYX_A=0=&#x1F600;,$QRN_mine=0=&#x20000;");
+    QVERIFY2(text.contains("<QRNScriptGlobalVariables>" + variables + "</QRNScriptGlobalVariables>"),
+             qPrintable(text));
+    QVERIFY2(text.contains("<idx1 visible=\"" + (itself ? face : QString("&#x1F600;")) + "\" x=\"4\"/>"),
+             qPrintable(text));
+    QDomDocument back;
+    QVERIFY(fileio::parsexml(&back, once));
+    QCOMPARE(first(back, "QRNScriptGlobalVariables").text(), "$TYX_A=0=" + face + ",$QRN_mine=0=" + character);
+    QCOMPARE(first(back, "idx1").attribute("visible"), face);
 }
 
 // The host's file comes with CR LF line ends; rewriting it again and again

@@ -7,8 +7,6 @@
 // they were.
 #include <QtTest>
 
-#include <iconv.h>
-
 #include "app/createskinjob.h"
 #include "app/projectapply.h"
 #include "fileio/fileio.h"
@@ -17,25 +15,6 @@
 #include "support/testsupport.h"
 
 namespace {
-
-// text in the encoding iconvname, as the system's iconv writes it; empty
-// when iconv cannot.
-QByteArray iconvencoded(const char *iconvname, const QString &text)
-{
-    iconv_t cd = iconv_open(iconvname, "UTF-8");
-    if (cd == iconv_t(-1))
-        return QByteArray();
-    QByteArray utf8 = text.toUtf8();
-    QByteArray out(utf8.size() * 8 + 16, '\0');
-    char *in = utf8.data();
-    size_t inleft = size_t(utf8.size());
-    char *put = out.data();
-    size_t outleft = size_t(out.size());
-    const bool converted = iconv(cd, &in, &inleft, &put, &outleft) != size_t(-1)
-                           && iconv(cd, nullptr, nullptr, &put, &outleft) != size_t(-1);
-    iconv_close(cd);
-    return converted ? out.left(int(put - out.data())) : QByteArray();
-}
 
 // xml (ASCII but for placeholder) declaring declared, with placeholder
 // replaced by text in the encoding iconvname.
@@ -46,7 +25,7 @@ QByteArray declaredin(QByteArray xml, const QByteArray &declared, const char *ic
         xml.prepend("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
     xml.replace(utf8, "encoding=\"" + declared + "\"");
     // Stateful encodings go back to ASCII at the end of the text.
-    return xml.replace("@text@", iconvencoded(iconvname, text));
+    return xml.replace("@text@", testsupport::iconvencoded(iconvname, text));
 }
 
 const QByteArray earlier("an earlier skin of the same name");

@@ -15,6 +15,8 @@
 #include "fileio/decoding.h"
 #include "fileio/fileio.h"
 #include "fileio/textencoder.h"
+#include "fileio/xmlsplice.h"
+#include "support/testsupport.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ public:
     QString read(const QByteArray &bytes)
     {
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        char out[64];
+        char out[1024];
         char *in = const_cast<char *>(bytes.constData());
         size_t inleft = size_t(bytes.size());
         char *put = out;
@@ -259,6 +261,8 @@ private slots:
     void readGivesItsEncoding();
     void writesBackOrRefuses_data();
     void writesBackOrRefuses();
+    void writesCharactersPastTheBmpWhole_data();
+    void writesCharactersPastTheBmpWhole();
 };
 
 void TestDecoding::everyTakenEncodingIsHeld()
@@ -457,6 +461,52 @@ void TestDecoding::writesBackOrRefuses()
     QByteArray out = "stale";
     QCOMPARE(fileio::encodetext(text, encoding, &out), written);
     QCOMPARE(out, bytes);
+}
+
+// A character past U+FFFF in a value goes into a file as itself where the
+// file's encoding has it, and as one reference to the whole character
+// where it does not; never as half a pair. What is written is held against
+// iconv's bytes for the same markup.
+void TestDecoding::writesCharactersPastTheBmpWhole_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("iconvname");
+    QTest::addColumn<bool>("itself");
+    for (const char *unicode : {"UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"})
+        QTest::newRow(unicode) << QByteArray(unicode) << QByteArray(unicode) << true;
+    // UTF-7 writes every character but ASCII as a reference: what a base64
+    // run of its own would be is not asked.
+    for (const Table &table : tables()) {
+        const QByteArray encoding = table.encoding;
+        QTest::newRow(table.encoding) << encoding << QByteArray(table.iconvname) << (encoding == "GB18030");
+    }
+}
+
+void TestDecoding::writesCharactersPastTheBmpWhole()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, iconvname);
+    QFETCH(bool, itself);
+    const std::function<bool(uint)> encodable = fileio::encodablein(encoding);
+    for (const uint character : {0x10000u, 0x1D11Eu, 0x1F600u, 0x20000u, 0x2A6D6u, 0x2F800u}) {
+        const QString whole = QString::fromUcs4(&character, 1);
+        xmlsplice::Element element;
+        element.name = QStringLiteral("r");
+        element.attributes << qMakePair(QStringLiteral("v"), "a" + whole + whole);
+        element.text = whole + "\n";
+        QString markup;
+        QVERIFY(xmlsplice::elementtext(element, encodable, QString(), QString(), QString(), &markup));
+        QByteArray written;
+        QVERIFY2(fileio::encodetext(markup, encoding, &written), qPrintable(markup));
+        const QString form = itself ? whole : QString("&#x%1;").arg(character, 0, 16).toUpper().replace("&#X", "&#x");
+        const QString expected = "<r v=\"a" + form + form + "\">" + form + "\n</r>";
+        QCOMPARE(markup, expected);
+        Iconv reader(iconvname.constData());
+        QCOMPARE(reader.read(written), expected);
+        // UTF-7 may spell the same text in other bytes.
+        if (encoding != "UTF-7")
+            QCOMPARE(written.toHex(' '), testsupport::iconvencoded(iconvname.constData(), expected).toHex(' '));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDecoding)

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,6 +173,23 @@ QByteArray attributeheavyhost()
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n" + element.repeated(7000)
            + "<options><QRNScriptGlobalVariables>$A=0=1</QRNScriptGlobalVariables></options>\r\n"
              "<skins><skinWindows/></skins>\r\n</settings>\r\n";
+}
+
+QByteArray iconvencoded(const char *iconvname, const QString &text)
+{
+    iconv_t cd = iconv_open(iconvname, "UTF-8");
+    if (cd == iconv_t(-1))
+        return QByteArray();
+    QByteArray utf8 = text.toUtf8();
+    QByteArray out(utf8.size() * 8 + 16, '\0');
+    char *in = utf8.data();
+    size_t inleft = size_t(utf8.size());
+    char *put = out.data();
+    size_t outleft = size_t(out.size());
+    const bool converted = iconv(cd, &in, &inleft, &put, &outleft) != size_t(-1)
+                           && iconv(cd, nullptr, nullptr, &put, &outleft) != size_t(-1);
+    iconv_close(cd);
+    return converted ? out.left(int(put - out.data())) : QByteArray();
 }
 
 } // namespace testsupport

@@ -36,6 +36,10 @@ bool makeKilledScratch(const QString &folder);
 // entities, each of which stands for the one before.
 QList<QPair<QByteArray, QByteArray>> entitydoctypes(const QByteArray &root, int elements = 1000, int chain = 50000);
 
+// text in the encoding iconvname, as the system's iconv writes it (a
+// second converter, independent of Qt's); empty when iconv cannot.
+QByteArray iconvencoded(const char *iconvname, const QString &text);
+
 // Host settings of some 3 MB, elements of fifty attributes each: their
 // tree takes far more memory than the bytes, which a test under an
 // address-space limit needs.
