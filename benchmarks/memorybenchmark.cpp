@@ -17,16 +17,18 @@
 //   the new skin's sheet to its bound, copied from random pixels (which
 //   neither PNG nor the zip can shrink), below the background of a
 //   1920 x 1080 desktop and of an 8K one (7680 x 4320);
-// - Apply with a project and the host's settings.xml each at both of their
-//   bounds (read, applied and written out in memory, and then refused, as
-//   the host they make together is past its bounds), once with elements of
+// - Apply writing a host at both of its bounds: the project at its bounds
+//   as far as the host written takes its placements, the host's
+//   settings.xml filling the rest (read, applied, and written to its file;
+//   the case fails unless Apply says it is done), once with elements of
 //   the attributes they need, once with elements of 50 attributes whose
 //   values share the files' bytes;
 // - Create Skin with all of these at once: skin.xml (the worst kind), the
 //   picture, the sheet and the project at their bounds, on both desktops;
 // - the tool itself: the main window shown, at rest (it reads the project
 //   at its bound), running Create Skin by its button, and applying the
-//   project to the host, with every input at its bound, the sheet's pieces
+//   project to the host (sized as above; the case fails unless the box says
+//   the project was loaded), with every input at its bound, the sheet's pieces
 //   sized for the display's desktop. These and the Create Skin cases with
 //   every input at its bound run again attribute-heavy: the host and the
 //   project of 50-attribute elements, skin.xml of 55-attribute buttons,
@@ -41,6 +43,8 @@
 #include "app/mainwindow.h"
 #include "app/projectapply.h"
 #include "fileio/fileio.h"
+#include "fileio/quoted.h"
+#include "fileio/xmlbounds.h"
 #include "fileio/zipfolders.h"
 #include "support/fixtureskin.h"
 #include "support/headlessjob.h"
@@ -52,6 +56,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QDomDocument>
+#include <QFileInfo>
 #include <QTest>
 #include <QImageReader>
 #include <QLineEdit>
@@ -66,6 +72,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -140,6 +147,9 @@ QByteArray pictureatbound()
 const QSize fullhd(1920, 1080);
 const QSize eightk(7680, 4320);
 
+// The project the tool's cases take as the current one.
+const QString projectname = QStringLiteral("Bounds");
+
 // Buttons whose one picture state is a piece of 1900 x rows pixels cut
 // from the picture's random rows, as many as the sheet of a desktop of
 // screen (the layout's own) takes within its bound: the pieces stand side
@@ -168,36 +178,110 @@ QByteArray skinatbounds(const QString &kind, const QByteArray &extra = QByteArra
     return filled(xml, leftdeck, control(kind, bytes, shape, values), controls, fileio::skinxmllimits.bytes);
 }
 
-// A project at both of its bounds that shows the fixture's modules; its
-// other nodes are placements of a window the skin does not have.
-QByteArray projectatbounds(const QSize &screen = fullhd, const Shape &shape = lean)
+// A project that shows the fixture's modules, with placements of a window
+// the skin does not have besides, padded up to bytes (when it falls short).
+QByteArray projectof(const QSize &screen, const Shape &shape, int placements, qint64 bytes)
 {
     const QByteArray windowopen = "<window name=\"Tessary:skin\">\r\n";
     // Its five attributes count among the shape's extra ones.
     const int extra = qMax(0, shape.extra - 5);
     const QByteArray plain = "<idx9 visible=\"no\" x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>";
-    const int placements = (fileio::smallxmllimits.nodes - 100) / (6 + extra);
-    const QByteArray placement = QByteArray(plain).insert(
-        5, attributes(extra, valuebytes(extra, placements, plain.size(), fileio::smallxmllimits.bytes)));
+    const QByteArray placement =
+        QByteArray(plain).insert(5, attributes(extra, valuebytes(extra, placements, plain.size(), bytes)));
     return filled(fixtureskin::project(fixtureskin::modules(), screen.width(), screen.height()), windowopen,
-                  placement, placements, fileio::smallxmllimits.bytes);
+                  placement, placements, bytes);
 }
 
-// A host's settings.xml at both of its bounds, its elements of one
-// attribute, or of the shape's extra ones.
-QByteArray hostatbounds(const Shape &shape = lean)
+// As many placements as a project holds at its node bound.
+int projectplacements(const Shape &shape)
+{
+    return (fileio::smallxmllimits.nodes - 100) / (6 + qMax(0, shape.extra - 5));
+}
+
+// A project at both of its bounds.
+QByteArray projectatbounds(const QSize &screen = fullhd, const Shape &shape = lean)
+{
+    return projectof(screen, shape, projectplacements(shape), fileio::smallxmllimits.bytes);
+}
+
+// A host's settings.xml of elements of one attribute, or of the shape's
+// extra ones, padded up to bytes (when it falls short).
+QByteArray hostof(const Shape &shape, int elements, qint64 bytes)
 {
     const QByteArray hostopen = "<skins>";
-    const int nodes = shape.extra ? shape.extra + 2 : 3;   // with the line break's text
-    const int elements = (fileio::smallxmllimits.nodes - 100) / nodes;
     const QByteArray element =
-        shape.extra ? "\r\n<a" + attributes(shape.extra, valuebytes(shape.extra, elements, 6, fileio::smallxmllimits.bytes))
-                          + "/>"
+        shape.extra ? "\r\n<a" + attributes(shape.extra, valuebytes(shape.extra, elements, 6, bytes)) + "/>"
                     : "\r\n<a b=\"\"/>";
     return filled("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n<options>"
                   "<QRNScriptGlobalVariables>$A=0=1</QRNScriptGlobalVariables></options>\r\n"
                   "<skins><skinWindows/></skins>\r\n</settings>\r\n",
-                  hostopen, element, elements, fileio::smallxmllimits.bytes);
+                  hostopen, element, elements, bytes);
+}
+
+// A host's settings.xml at both of its bounds.
+QByteArray hostatbounds(const Shape &shape = lean)
+{
+    const int nodes = shape.extra ? shape.extra + 2 : 3;   // with the line break's text
+    return hostof(shape, (fileio::smallxmllimits.nodes - 100) / nodes, fileio::smallxmllimits.bytes);
+}
+
+// What a document takes of its bounds.
+struct Footprint
+{
+    qint64 nodes = 0;   // as the scan counts them
+    qint64 bytes = 0;
+};
+
+Footprint footprint(const QByteArray &xml)
+{
+    return {fileio::scanxml(QString::fromUtf8(xml), std::numeric_limits<int>::max()).nodes, xml.size()};
+}
+
+// The host Apply writes of project and host, or nothing when it refuses.
+QByteArray appliedhost(const QByteArray &project, const QByteArray &host)
+{
+    QDomDocument document;
+    QByteArray written;
+    if (fileio::parsexml(&document, project))
+        projectapply::applybytes(document, host, QStringLiteral("Tessary"), 1.0f, &written);
+    return written;
+}
+
+// A project and a host's settings.xml that Apply makes a host at its
+// bounds of: the project at its bounds as far as the host written takes
+// its placements (each is written with five attributes, whatever it holds
+// besides), the host filling what is left; a smaller project and a larger
+// host take less memory. What each placement and each element of the host
+// add to the host written is measured on small files: a trial at the
+// bounds would raise the peak it is to measure.
+struct ApplyInputs
+{
+    QByteArray project;
+    QByteArray host;
+};
+
+ApplyInputs applyinputs(const QSize &screen, const Shape &shape)
+{
+    const int trial = 100;
+    const Footprint bare = footprint(appliedhost(projectof(screen, shape, 0, 0), hostof(shape, 0, 0)));
+    const Footprint placed = footprint(appliedhost(projectof(screen, shape, trial, 0), hostof(shape, 0, 0)));
+    const Footprint hostbare = footprint(hostof(shape, 0, 0));
+    const Footprint hostgrown = footprint(hostof(shape, trial, 0));
+    const qint64 placementnodes = (placed.nodes - bare.nodes) / trial;
+    const qint64 placementbytes = (placed.bytes - bare.bytes) / trial;
+    const qint64 elementnodes = (hostgrown.nodes - hostbare.nodes) / trial;
+    // Each file's padding: one more placement in the host written, and an
+    // element of six nodes in the host. The margin keeps clear of the
+    // bound's edge by a line or two.
+    const qint64 paddingnodes = 6;
+    const qint64 marginnodes = 64;
+    const qint64 marginbytes = 1024;
+    const qint64 room = fileio::smallxmllimits.nodes - marginnodes - bare.nodes - paddingnodes - placementnodes;
+    const int placements = int(qMin<qint64>(projectplacements(shape), room / placementnodes));
+    const int elements = int((room - placements * placementnodes) / elementnodes);
+    const qint64 hostbytes = fileio::smallxmllimits.bytes - marginbytes - (bare.bytes - hostbare.bytes)
+                             - (placements + 1) * placementbytes;
+    return {projectof(screen, shape, placements, fileio::smallxmllimits.bytes), hostof(shape, elements, hostbytes)};
 }
 
 bool writetessary(const QString &zip, const QByteArray &xml, const QByteArray &png)
@@ -256,16 +340,31 @@ bool tinyskin()
                              fileio::skinxmllimits.bytes / 4));
 }
 
+// A host written by Apply, as its next read counts it.
+void reportwritten(const QString &host)
+{
+    const Footprint written = footprint(testsupport::readFile(host));
+    std::fprintf(stderr, "host written: %lld bytes, %lld nodes\n", written.bytes, written.nodes);
+}
+
 bool applyatbounds(const Shape &shape)
 {
     QTemporaryDir files;
     const QString project = files.filePath("project.xml");
     const QString host = files.filePath("settings.xml");
-    if (!testsupport::writeFile(project, projectatbounds(fullhd, shape))
-        || !testsupport::writeFile(host, hostatbounds(shape)))
+    {
+        const ApplyInputs inputs = applyinputs(fullhd, shape);
+        if (!testsupport::writeFile(project, inputs.project) || !testsupport::writeFile(host, inputs.host))
+            return false;
+    }
+    const projectapply::Applied applied = projectapply::applyfile(project, host, QStringLiteral("Tessary"), 1920);
+    if (applied.result != projectapply::Applied::Done) {
+        std::fprintf(stderr, "not applied: %d, %s\n", int(applied.result),
+                     qPrintable(fileio::xmlproblemtext(applied.read, host)));
         return false;
-    return projectapply::applyfile(project, host, QStringLiteral("Tessary"), 1920).result
-           == projectapply::Applied::HostOutOfBounds;
+    }
+    reportwritten(host);
+    return true;
 }
 
 // The kind that costs most, as the benchmark found it.
@@ -280,16 +379,19 @@ bool everythingheadless(const QSize &screen, const Shape &shape)
 // The tool's files in the Documents folder of the temporary home a window
 // case runs in, written before it starts: its settings, the host folder
 // with the Tessary zip and the host's settings, and the current project;
-// the sheet's pieces fill it on the desktop the tool runs on.
-bool writetoolfiles(const QString &documents, const QSize &screen, const Shape &shape)
+// the sheet's pieces fill it on the desktop the tool runs on. For Apply,
+// the project and the host are those it writes a host at its bounds of.
+bool writetoolfiles(const QString &documents, const QSize &screen, const Shape &shape, bool applies)
 {
     const QString host = documents + "/Quorvelin";
     const QString project = documents + "/project.xml";
-    const QStringList settings = {"qrnfolder," + host, "tyname,Tessary", "projectname,Bounds",
+    const QStringList settings = {"qrnfolder," + host, "tyname,Tessary", "projectname," + projectname,
                                   "projectpath," + project, "skinname,Memory"};
+    const ApplyInputs inputs = applies ? applyinputs(screen, shape)
+                                       : ApplyInputs{projectatbounds(screen, shape), hostatbounds(shape)};
     return testsupport::writeFile(documents + "/TYX/settings.tyx", (settings.join("\r\n") + "\r\n").toUtf8())
-           && testsupport::writeFile(project, projectatbounds(screen, shape))
-           && testsupport::writeFile(host + "/settings.xml", hostatbounds(shape)) && QDir().mkpath(host + "/Skins")
+           && testsupport::writeFile(project, inputs.project)
+           && testsupport::writeFile(host + "/settings.xml", inputs.host) && QDir().mkpath(host + "/Skins")
            && writetessary(host + "/Skins/Tessary.zip", skinatbounds(worstkind, sheetpieces(screen), false, shape),
                            pictureatbound());
 }
@@ -328,15 +430,19 @@ bool windowapply()
     window.findChild<QAction *>("actionDefault")->trigger();
     const QString last = driver.boxes.isEmpty() ? QString() : driver.boxes.last().text;
     std::fprintf(stderr, "%s\n", qPrintable(last));
-    return last.contains(QStringLiteral(" with this project is larger than any real one"));
+    if (last != "Project " + fileio::quoted(projectname) + " loaded to Quorvelin Settings")
+        return false;
+    reportwritten(QDir::homePath() + "/Documents/Quorvelin/settings.xml");
+    return true;
 }
 
 struct Case
 {
     QString name;
     std::function<bool()> run;
-    bool window = false;   // runs in a temporary home, with the display
-    Shape shape = lean;    // of the window's files
+    bool window = false;    // runs in a temporary home, with the display
+    Shape shape = lean;     // of the window's files
+    bool applies = false;   // the window's files sized for Apply
 };
 
 const QString kindprefix = QStringLiteral("Create Skin, skin.xml at its bounds, as ");
@@ -366,8 +472,8 @@ QList<Case> cases()
                                        pictureatbound(),
                                        fixtureskin::project(fixtureskin::modules(), eightk.width(), eightk.height()),
                                        eightk); }});
-    all.append({"Apply, project and host at their bounds", [] { return applyatbounds(lean); }});
-    all.append({"Apply, project and host at their bounds, of 50-attribute elements",
+    all.append({"Apply, writing a host at its bounds", [] { return applyatbounds(lean); }});
+    all.append({"Apply, writing a host at its bounds, of 50-attribute elements",
                 [] { return applyatbounds(attributeheavy); }});
     for (const Shape &shape : {lean, attributeheavy}) {
         const QString heavy = shape.extra ? QStringLiteral(", attribute-heavy") : QString();
@@ -377,7 +483,7 @@ QList<Case> cases()
                     [shape] { return everythingheadless(eightk, shape); }});
         all.append({"The tool at rest" + heavy, windowatrest, true, shape});
         all.append({"The tool, Create Skin with every input at its bound" + heavy, windowjob, true, shape});
-        all.append({"The tool, Apply with every input at its bound" + heavy, windowapply, true, shape});
+        all.append({"The tool, Apply writing a host at its bounds" + heavy, windowapply, true, shape, true});
     }
     return all;
 }
@@ -418,7 +524,7 @@ long runchild(const Case &one, QTextStream &out)
         }
         environment.insert("QT_QPA_PLATFORM", "xcb");
         const QSize desktop = displaydesktop(environment);
-        if (desktop.isEmpty() || !writetoolfiles(home.filePath("Documents"), desktop, one.shape)) {
+        if (desktop.isEmpty() || !writetoolfiles(home.filePath("Documents"), desktop, one.shape, one.applies)) {
             out << one.name << ": its files could not be written\n";
             return -1;
         }
