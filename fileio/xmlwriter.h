@@ -22,6 +22,7 @@ QByteArray skindocumentbytes(const QDomDocument &doc);
 
 // Appends value escaped as markup, as Qt's DOM writer escapes it, in one
 // pass. A character that encodable (when given) says the file's encoding
-// cannot hold is written as a character reference.
+// cannot hold is written as a character reference, one to the whole
+// character where it lies past U+FFFF.
 void appendxmlescaped(QString &out, const QString &value, bool attribute,
                       const std::function<bool(uint)> &encodable = nullptr);

@@ -42,6 +42,8 @@ private slots:
     void cutAndAppend_data();
     void cutAndAppend();
     void unwritableName();
+    void charactersPastTheBmp_data();
+    void charactersPastTheBmp();
 };
 
 void TestXmlSplice::spansOfElements()
@@ -141,6 +143,40 @@ void TestXmlSplice::unwritableName()
     QCOMPARE(out, QString("<r v=\"&#x20AC;\"><c/><c/></r>"));
     element.children[1].name = QString(QChar(0x4E00));
     QVERIFY(!xmlsplice::elementtext(element, latin1, QString(), QString(), QString(), &out));
+}
+
+// A character past U+FFFF in a value is written whole, as itself or as one
+// reference; half of one, which no reference names, is left for the
+// encoder to refuse.
+void TestXmlSplice::charactersPastTheBmp_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("encodable");
+    QTest::addColumn<QString>("expected");
+    const QString face = QString::fromUtf8("\xf0\x9f\x98\x80");
+    const QChar high(0xD83D);
+    const QChar low(0xDE00);
+    QTest::newRow("encodable") << "a" + face + face + "b" << true << "a" + face + face + "b";
+    QTest::newRow("not encodable") << "a" + face + face + "b" << false << "a&#x1F600;&#x1F600;b";
+    QTest::newRow("not encodable, at the end") << "&" + face << false << "&amp;&#x1F600;";
+    QTest::newRow("a high half alone, then a pair") << QString(high) + face << false << QString(high) + "&#x1F600;";
+    QTest::newRow("a low half alone") << QString(low) + "a" << false << QString(low) + "a";
+    QTest::newRow("a high half at the end") << "a" + QString(high) << false << "a" + QString(high);
+}
+
+void TestXmlSplice::charactersPastTheBmp()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, encodable);
+    QFETCH(QString, expected);
+    const xmlsplice::Encodable answer = [encodable](uint character) { return encodable || character < 0x10000; };
+    xmlsplice::Element element;
+    element.name = QStringLiteral("r");
+    element.attributes << qMakePair(QStringLiteral("v"), value);
+    element.text = value;
+    QString out;
+    QVERIFY(xmlsplice::elementtext(element, answer, QString(), QString(), QString(), &out));
+    QCOMPARE(out, "<r v=\"" + expected + "\">" + expected + "</r>");
 }
 
 QTEST_GUILESS_MAIN(TestXmlSplice)
