@@ -57,7 +57,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDomDocument>
-#include <QFileInfo>
 #include <QTest>
 #include <QImageReader>
 #include <QLineEdit>
