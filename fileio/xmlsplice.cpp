@@ -177,24 +177,30 @@ bool elementspans(const QString &text, QVector<Span> *spans, QString *why, int *
     return true;
 }
 
-QString edited(const QString &text, QVector<Edit> edits)
+bool edited(const QString &text, QVector<Edit> edits, QString *out)
 {
     std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
         return a.from != b.from ? a.from < b.from : a.to < b.to;
     });
-    QString out;
     int size = text.size();
-    for (const Edit &edit : edits)
+    int reached = 0;
+    for (const Edit &edit : edits) {
+        if (edit.from < reached || edit.to < edit.from || edit.to > text.size())
+            return false;
+        reached = edit.to;
         size += edit.text.size() - (edit.to - edit.from);
-    out.reserve(size);
+    }
+    QString result;
+    result.reserve(size);
     int from = 0;
     for (const Edit &edit : edits) {
-        out += text.midRef(from, edit.from - from);
-        out += edit.text;
+        result += text.midRef(from, edit.from - from);
+        result += edit.text;
         from = edit.to;
     }
-    out += text.midRef(from);
-    return out;
+    result += text.midRef(from);
+    *out = result;
+    return true;
 }
 
 Edit cut(const QString &text, const Span &span)
@@ -210,16 +216,36 @@ Edit cut(const QString &text, const Span &span)
     return edit;
 }
 
-int aftercuts(int position, const QVector<Edit> &cuts)
+void movespans(QVector<Span> *spans, QVector<Edit> cuts)
 {
-    int moved = position;
-    for (const Edit &cut : cuts) {
-        if (cut.to <= position)
-            moved -= cut.to - cut.from;
-        else if (cut.from < position)
-            moved -= position - cut.from;
+    std::sort(cuts.begin(), cuts.end(), [](const Edit &a, const Edit &b) { return a.from < b.from; });
+    // removed[i]: the characters the cuts before cuts[i] took out.
+    QVector<qint64> removed(cuts.size() + 1, 0);
+    for (int i = 0; i < cuts.size(); ++i)
+        removed[i + 1] = removed.at(i) + (cuts.at(i).to - cuts.at(i).from);
+    // The last cut that starts before position, -1 when none does.
+    const auto lastbefore = [&](int position) {
+        const auto after = std::lower_bound(cuts.cbegin(), cuts.cend(), position,
+                                            [](const Edit &cut, int at) { return cut.from < at; });
+        return int(after - cuts.cbegin()) - 1;
+    };
+    const auto moved = [&](int position) {
+        const int last = lastbefore(position);
+        if (last < 0)
+            return position;
+        const Edit &cut = cuts.at(last);
+        const int inside = std::min(position, cut.to) - cut.from;
+        return int(position - removed.at(last) - inside);
+    };
+    for (Span &span : *spans) {
+        const int last = lastbefore(span.start + 1);
+        if (last >= 0 && span.start < cuts.at(last).to) {
+            span.start = -1;
+            continue;
+        }
+        for (int *position : {&span.start, &span.innerstart, &span.innerend, &span.end})
+            *position = moved(*position);
     }
-    return moved;
 }
 
 bool elementtext(const Element &element, const Encodable &encodable, const QString &indent, const QString &step,

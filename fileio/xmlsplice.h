@@ -55,21 +55,25 @@ struct Edit
     QString text;
 };
 
-// text with edits made, which must not overlap (an insertion may stand at
-// a cut's either end).
-QString edited(const QString &text, QVector<Edit> edits);
+// text with edits made into out: false, with out untouched, when two of
+// them overlap (an insertion may stand at a cut's either end), which no
+// edit of the text can stand for.
+bool edited(const QString &text, QVector<Edit> edits, QString *out);
 
 // What cuts the element at span out of text: an element that stands alone
 // on its line goes with the blanks before and after it and the line end;
 // one that shares its line with anything else goes alone.
 Edit cut(const QString &text, const Span &span);
 
-// Where a position of a text stands once cuts (made by edited) took their
-// characters out; a position inside a cut goes to where the cut was.
-int aftercuts(int position, const QVector<Edit> &cuts);
+// The spans of a text moved to where they stand once cuts took their
+// characters out (a position inside a cut goes to where the cut was); an
+// element cut, or inside a cut, gets a negative start.
+// Each position is found among the cuts sorted once, so the time grows
+// with the spans and the cuts, not with their product.
+void movespans(QVector<Span> *spans, QVector<Edit> cuts);
 
 // What makes element the last child of the element at spans[index], in
-// text whose cuts are made (spans moved by aftercuts, a cut element's start
+// text whose cuts are made (spans moved by movespans, a cut element's start
 // negative). Before a closing tag that stands on its own line it gets a
 // line of its own, indented as the parent's last child element's line (or
 // as the closing tag's line, one step deeper, when there is none) and ended

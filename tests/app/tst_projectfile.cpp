@@ -617,8 +617,10 @@ void TestProjectFile::applyPlacesRecordWhereHostHasNone()
 {
     const QDomDocument project = parsed(projectfixture("$TYX_A=0=1.00000", "<idx2 visible=\"yes\" x=\"8\"/>"));
 
+    const QDomDocument custom = parsed(
+        projectfixture("$TYX_A=0=1.00000", "<idx2 visible=\"yes\" x=\"8\"/>").replace("Tessary:skin", "Custom:skin"));
     const QDomDocument withskins =
-        appliedto(project, "<settings><options/><skins><current>x</current></skins></settings>", "Custom");
+        appliedto(custom, "<settings><options/><skins><current>x</current></skins></settings>", "Custom");
     const QDomElement record = first(withskins, "skins").lastChildElement();
     QCOMPARE(record.tagName(), QString("skinWindows"));
     QCOMPARE(describe(record), QStringList{"window name=Custom:skin"});

@@ -116,17 +116,13 @@ void TestXmlSplice::cutAndAppend()
     QVERIFY(xmlsplice::elementspans(text, &spans, &why));
     const int cutindex = indexof(text, spans, "x");
     const QVector<xmlsplice::Edit> cuts{xmlsplice::cut(text, spans.at(cutindex))};
-    const QString cuttext = xmlsplice::edited(text, cuts);
-    spans[cutindex].start = -1;
-    for (xmlsplice::Span &span : spans) {
-        if (span.start >= 0) {
-            for (int *position : {&span.start, &span.innerstart, &span.innerend, &span.end})
-                *position = xmlsplice::aftercuts(*position, cuts);
-        }
-    }
+    QString cuttext;
+    QVERIFY(xmlsplice::edited(text, cuts, &cuttext));
+    xmlsplice::movespans(&spans, cuts);
     xmlsplice::Edit insert;
     QVERIFY(xmlsplice::appendchild(cuttext, spans, indexof(cuttext, spans, "p"), record(), latin1, &insert));
-    const QString once = xmlsplice::edited(cuttext, {insert});
+    QString once;
+    QVERIFY(xmlsplice::edited(cuttext, {insert}, &once));
     QCOMPARE(once, expected);
 }
 
