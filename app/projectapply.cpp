@@ -163,8 +163,8 @@ Changes changesof(const QDomDocument &host, const QString &tyname)
     const QDomNode reference = entityreference(oldvariables);
     if (!reference.isNull()) {
         changes.unwritable = reference.nodeName();
-        changes.line = oldvariables.lineNumber();
-        changes.column = oldvariables.columnNumber();
+        changes.line = reference.lineNumber();
+        changes.column = reference.columnNumber();
     }
     changes.hostvariables = projectfile::variablestext(getsystemglobalvars(oldvariables.text()));
     return changes;
@@ -359,6 +359,11 @@ fileio::XmlRead unwritableread(const QString &entity, int line, int column)
     return read;
 }
 
+fileio::XmlRead unwritableread(const QDomNode &reference)
+{
+    return unwritableread(reference.nodeName(), reference.lineNumber(), reference.columnNumber());
+}
+
 } // namespace
 
 int projectwidth(const QDomDocument &project, float screenwidth)
@@ -403,8 +408,7 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
     const QDomNode reference = entityreference(projectvariables);
     if (!reference.isNull()) {
         applied.result = Applied::ProjectUnread;
-        applied.read = unwritableread(reference.nodeName(), projectvariables.lineNumber(),
-                                      projectvariables.columnNumber());
+        applied.read = unwritableread(reference);
         return applied;
     }
     QDomDocument host;
