@@ -241,6 +241,27 @@ bool recordedits(const QString &text, const QVector<xmlsplice::Span> &spans, con
     return true;
 }
 
+// The inserts, made in a text whose cuts are made, as edits of the text
+// before the cuts: an insert where a cut was goes before it.
+QVector<xmlsplice::Edit> incutsof(QVector<xmlsplice::Edit> inserts, QVector<xmlsplice::Edit> cuts)
+{
+    std::sort(cuts.begin(), cuts.end(), [](const xmlsplice::Edit &a, const xmlsplice::Edit &b) { return a.from < b.from; });
+    const auto before = [&](int position) {
+        int removed = 0;
+        for (const xmlsplice::Edit &cut : cuts) {
+            if (cut.from - removed >= position)
+                break;
+            removed += cut.to - cut.from;
+        }
+        return position + removed;
+    };
+    for (xmlsplice::Edit &insert : inserts) {
+        insert.from = before(insert.from);
+        insert.to = before(insert.to);
+    }
+    return inserts;
+}
+
 // The inserts as they stand once the element each adds is cut again: an
 // empty-element tag it opened stays open, anything else goes.
 QVector<xmlsplice::Edit> emptied(QVector<xmlsplice::Edit> inserts)
@@ -460,24 +481,30 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
     applied.result = Applied::NotReadBack;
     if (!xmlsplice::edited(text, cuts, &expected.cuttext))
         return applied;
-    text.clear();
     xmlsplice::movespans(&spans, cuts);
     if (!recordedits(expected.cuttext, spans, changes, records, encoding, &expected.inserts)) {
         applied.result = Applied::NotEncodable;
         applied.read.detail = QString::fromLatin1(encoding);
         return applied;
     }
-    if (!xmlsplice::edited(expected.cuttext, expected.inserts, &text))
-        return applied;
-
+    // The host's own bytes are copied between the records; only a file in
+    // an encoding that keeps state between characters is encoded anew.
+    const QByteArray mark = fileio::byteordermark(hostbytes, encoding);
     QByteArray encoded;
-    if (!fileio::encodetext(text, encoding, &encoded)) {
-        applied.result = Applied::NotEncodable;
-        applied.read.detail = QString::fromLatin1(encoding);
-        return applied;
+    if (fileio::keepsstate(encoding)
+        || !xmlsplice::editedbytes(text, hostbytes.mid(mark.size()), encoding,
+                                   cuts + incutsof(expected.inserts, cuts), &encoded)) {
+        QString edited;
+        if (!xmlsplice::edited(expected.cuttext, expected.inserts, &edited))
+            return applied;
+        if (!fileio::encodetext(edited, encoding, &encoded)) {
+            applied.result = Applied::NotEncodable;
+            applied.read.detail = QString::fromLatin1(encoding);
+            return applied;
+        }
     }
     text.clear();
-    *written = fileio::byteordermark(hostbytes, encoding) + encoded;
+    *written = mark + encoded;
     encoded.clear();
     // A host that this tool would refuse to read is never written: the
     // project's placements may take it past its bounds.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "decoding.h"
+#include "textencoder.h"
 #include "xmlbounds.h"
 #include "xmlwriter.h"
 
@@ -199,6 +201,72 @@ bool edited(const QString &text, QVector<Edit> edits, QString *out)
         from = edit.to;
     }
     result += text.midRef(from);
+    *out = result;
+    return true;
+}
+
+namespace {
+
+// The bytes that the characters of text from position on were read from,
+// as far as the characters of piece reach: false when bytes do not hold
+// piece there, in its encoding's bytes or in other bytes it reads the
+// same from.
+bool bytesof(const QStringRef &piece, const QByteArray &bytes, int from, const QByteArray &encoding,
+             QByteArray *read)
+{
+    QByteArray encoded;
+    if (!fileio::encodetext(piece.toString(), encoding, &encoded))
+        return false;
+    *read = bytes.mid(from, encoded.size());
+    if (*read == encoded)
+        return true;
+    QString decoded;
+    return read->size() == encoded.size() && fileio::decodein(encoding, *read, &decoded) && decoded == piece;
+}
+
+} // namespace
+
+bool editedbytes(const QString &text, const QByteArray &bytes, const QByteArray &encoding, QVector<Edit> edits,
+                 QByteArray *out)
+{
+    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
+        return a.from != b.from ? a.from < b.from : a.to < b.to;
+    });
+    // Edits that meet are made as one: a run of elements cut is measured
+    // in one piece.
+    QVector<Edit> joined;
+    for (const Edit &edit : edits) {
+        if (!joined.isEmpty() && joined.last().to == edit.from && edit.to > edit.from) {
+            joined.last().to = edit.to;
+            joined.last().text += edit.text;
+        } else {
+            joined << edit;
+        }
+    }
+    QByteArray result;
+    result.reserve(bytes.size());
+    int position = 0;
+    int byte = 0;
+    QByteArray piece;
+    for (const Edit &edit : joined) {
+        if (edit.from < position || edit.to < edit.from || edit.to > text.size())
+            return false;
+        // What stays is copied; what goes is only measured.
+        if (!bytesof(text.midRef(position, edit.from - position), bytes, byte, encoding, &piece))
+            return false;
+        result += piece;
+        byte += piece.size();
+        if (!bytesof(text.midRef(edit.from, edit.to - edit.from), bytes, byte, encoding, &piece))
+            return false;
+        byte += piece.size();
+        if (!fileio::encodetext(edit.text, encoding, &piece))
+            return false;
+        result += piece;
+        position = edit.to;
+    }
+    if (!bytesof(text.midRef(position), bytes, byte, encoding, &piece) || byte + piece.size() != bytes.size())
+        return false;
+    result += piece;
     *out = result;
     return true;
 }

@@ -60,6 +60,16 @@ struct Edit
 // edit of the text can stand for.
 bool edited(const QString &text, QVector<Edit> edits, QString *out);
 
+// The bytes of text with edits made, where text was decoded from bytes
+// (without a byte-order mark) in encoding, one that keeps no state from
+// one character to the next: every character the edits leave is written
+// as the bytes it was read from, and only the edits' texts are encoded, so
+// that a character the encoding writes in two ways stays as it was. False
+// when the edits overlap, a text of theirs has characters the encoding
+// lacks, or the bytes do not stand for text where the edits find them.
+bool editedbytes(const QString &text, const QByteArray &bytes, const QByteArray &encoding, QVector<Edit> edits,
+                 QByteArray *out);
+
 // What cuts the element at span out of text: an element that stands alone
 // on its line goes with the blanks before and after it and the line end;
 // one that shares its line with anything else goes alone.
