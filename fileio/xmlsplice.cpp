@@ -207,10 +207,11 @@ bool edited(const QString &text, QVector<Edit> edits, QString *out)
 
 namespace {
 
-// The bytes that the characters of text from position on were read from,
-// as far as the characters of piece reach: false when bytes do not hold
-// piece there, in its encoding's bytes or in other bytes it reads the
-// same from.
+// The bytes that the characters of piece were read from, in bytes from
+// position from: false when bytes do not hold piece there, in its
+// encoding's bytes or in other bytes it reads the same from. Where the
+// encoder writes the piece otherwise, its halves are looked for apart,
+// down to the character written in other bytes.
 bool bytesof(const QStringRef &piece, const QByteArray &bytes, int from, const QByteArray &encoding,
              QByteArray *read)
 {
@@ -220,8 +221,26 @@ bool bytesof(const QStringRef &piece, const QByteArray &bytes, int from, const Q
     *read = bytes.mid(from, encoded.size());
     if (*read == encoded)
         return true;
-    QString decoded;
-    return read->size() == encoded.size() && fileio::decodein(encoding, *read, &decoded) && decoded == piece;
+    const bool onecharacter = piece.size() == 1 || (piece.size() == 2 && piece.at(0).isHighSurrogate());
+    if (onecharacter) {
+        // A character has four bytes at most in any encoding read.
+        QString decoded;
+        for (int size = 1; size <= 4 && from + size <= bytes.size(); ++size) {
+            *read = bytes.mid(from, size);
+            if (fileio::decodein(encoding, *read, &decoded) && decoded == piece)
+                return true;
+        }
+        return false;
+    }
+    int half = piece.size() / 2;
+    if (piece.at(half).isLowSurrogate())
+        ++half;
+    QByteArray second;
+    if (!bytesof(piece.left(half), bytes, from, encoding, read)
+        || !bytesof(piece.mid(half), bytes, from + read->size(), encoding, &second))
+        return false;
+    *read += second;
+    return true;
 }
 
 } // namespace
