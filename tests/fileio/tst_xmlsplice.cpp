@@ -42,6 +42,8 @@ private slots:
     void cutAndAppend_data();
     void cutAndAppend();
     void unwritableName();
+    void overlappingEditsRefused_data();
+    void overlappingEditsRefused();
 };
 
 void TestXmlSplice::spansOfElements()
@@ -137,6 +139,46 @@ void TestXmlSplice::unwritableName()
     QCOMPARE(out, QString("<r v=\"&#x20AC;\"><c/><c/></r>"));
     element.children[1].name = QString(QChar(0x4E00));
     QVERIFY(!xmlsplice::elementtext(element, latin1, QString(), QString(), QString(), &out));
+}
+
+// Edits that overlap stand for no edit of the text: they are refused,
+// never merged. An insertion may stand at either end of a cut.
+void TestXmlSplice::overlappingEditsRefused_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("expected");   // empty: refused
+    QTest::newRow("insertion at the cut's start") << 2 << 2 << "ab+fgh";
+    QTest::newRow("insertion at the cut's end") << 5 << 5 << "ab+fgh";
+    QTest::newRow("cut right after it") << 5 << 6 << "ab+gh";
+    QTest::newRow("insertion inside the cut") << 3 << 3 << QString();
+    QTest::newRow("cut overlapping its end") << 4 << 6 << QString();
+    QTest::newRow("cut overlapping its start") << 1 << 3 << QString();
+    QTest::newRow("cut inside it") << 3 << 4 << QString();
+    QTest::newRow("the same cut") << 2 << 5 << QString();
+    QTest::newRow("cut past the text") << 7 << 9 << QString();
+}
+
+void TestXmlSplice::overlappingEditsRefused()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, expected);
+    const QString text = QStringLiteral("abcdefgh");
+    xmlsplice::Edit cut;
+    cut.from = 2;
+    cut.to = 5;
+    xmlsplice::Edit other;
+    other.from = from;
+    other.to = to;
+    other.text = from == to ? QStringLiteral("+") : QString();
+    if (from != to && from >= 5)
+        cut.text = QStringLiteral("+");
+    QString out = QStringLiteral("untouched");
+    QCOMPARE(xmlsplice::edited(text, {cut, other}, &out), !expected.isEmpty());
+    QCOMPARE(out, expected.isEmpty() ? QStringLiteral("untouched") : expected);
+    // In either order.
+    QCOMPARE(xmlsplice::edited(text, {other, cut}, &out), !expected.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestXmlSplice)
