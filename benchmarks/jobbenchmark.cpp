@@ -655,25 +655,28 @@ bool benchmarkapply(int runs, QTextStream &out, QTextStream &err)
     out << "apply " << ms(recenttime) << "\n";
     out.flush();
 
-    // Hosts of one size, holding one old Tessary window and as many as the
-    // node bound leaves room for, the rest a note's text.
+    // Hosts of one size and as many nodes, holding as many windows as the
+    // node bound leaves room for: one of them an old Tessary window, or
+    // every one; another skin's windows, of the same length, the others.
+    const int many = 240000;
     const auto hostwith = [&](int windows) {
         const QByteArray top = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n <options>\r\n"
                                "  <QRNScriptGlobalVariables>$Host=1=0.5</QRNScriptGlobalVariables>\r\n </options>\r\n"
                                " <skins>\r\n  <skinWindows>\r\n   "
+                               + QByteArray("<window name=\"Another:skin\"/>").repeated(many - windows)
                                + QByteArray("<window name=\"Tessary:skin\"/>").repeated(windows)
                                + "\r\n  </skinWindows>\r\n </skins>\r\n <note>";
         const QByteArray bottom = "</note>\r\n</settings>\r\n";
         return top + QByteArray(int(fileio::smallxmllimits.bytes) - top.size() - bottom.size() - 8 * 1024, 'x')
                + bottom;
     };
-    const int many = 240000;
     const QByteArray one = hostwith(1);
     const QByteArray cut = hostwith(many);
     const double onetime = applymilliseconds(runs, project, host, one, err);
     if (onetime < 0)
         return false;
-    out << "apply, 1 old Tessary window in " << one.size() / 1024 << " KB " << ms(onetime) << "\n";
+    out << "apply, 1 old Tessary window of " << many << " windows in " << one.size() / 1024 << " KB "
+        << ms(onetime) << "\n";
     out.flush();
     const double manytime = applymilliseconds(runs, project, host, cut, err);
     if (manytime < 0)
