@@ -31,6 +31,15 @@ QString readproblem(const fileio::XmlRead &read, const QString &path)
     return fileio::xmlproblemtext(read, shownpath(path));
 }
 
+// The line that says why the host's file with a project in it would not
+// read back as what Apply meant to write.
+QString readbackproblem(const fileio::XmlRead &read, const QString &hostfile)
+{
+    if (!read)
+        return readproblem(read, hostfile + " with this project");
+    return shownpath(hostfile) + " with this project would not read back as the project applied to it.";
+}
+
 } // namespace
 
 // Choosing a project
@@ -130,16 +139,20 @@ void MainWindow::on_actionDefault_triggered()
 {
     if (projectname.isEmpty())
         return;
-    if (messagebox::question(this, apptitle,
-                             "Please make sure Quorvelin is closed.\nIf Quorvelin is currently running\n"
-                             "the Project's settings will not be applied.\n\nContinue ?",
-                             QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-
+    // What refuses the project without writing is told first: the user is
+    // asked to close the host only when Apply can go ahead.
     const QString hostfile = hostfolder() + settingsfilename;
     using projectapply::Applied;
-    const Applied applied = projectapply::applyfile(projectpath, hostfile, settings.value("tyname"), screenwidth);
+    Applied applied = projectapply::checkfile(projectpath, hostfile, settings.value("tyname"), screenwidth);
+    if (applied.result == Applied::Done) {
+        if (messagebox::question(this, apptitle,
+                                 "Please make sure Quorvelin is closed.\nIf Quorvelin is currently running\n"
+                                 "the Project's settings will not be applied.\n\nContinue ?",
+                                 QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+        applied = projectapply::applyfile(projectpath, hostfile, settings.value("tyname"), screenwidth);
+    }
     if (applied.projectwidth > 0)
         skinwidth = applied.projectwidth;
     switch (applied.result) {
@@ -176,6 +189,16 @@ void MainWindow::on_actionDefault_triggered()
     case Applied::OutOfMemory:
         messagebox::warning(this, apptitle, "Quorvelin Settings file was left as it was.\n"
                                                 + outofmemory::text("apply the project") + notapplied);
+        return;
+    case Applied::Nested:
+        messagebox::warning(this, apptitle, "Quorvelin Settings file was left as it was.\n" + shownpath(hostfile)
+                                                + ": " + applied.read.detail
+                                                + ", which Apply replaces: the project cannot be put in its place."
+                                                + notapplied);
+        return;
+    case Applied::NotReadBack:
+        messagebox::warning(this, apptitle, "Quorvelin Settings file was left as it was.\n"
+                                                + readbackproblem(applied.read, hostfile) + notapplied);
         return;
     case Applied::HostUnwritten:
         messagebox::warning(this, apptitle,

@@ -11,6 +11,7 @@
 
 #include "app/outofmemory.h"
 #include "app/projectfile.h"
+#include "fileio/quoted.h"
 #include "fileio/textencoder.h"
 #include "fileio/xmlsplice.h"
 #include "skinmodel/hostrecord.h"
@@ -36,9 +37,20 @@ struct Changes
     int record = -1;          // the first skinWindows: the new window goes last in it
     int skins = -1;           // where a new skinWindows goes when the host has none
     int options = -1;         // the new variables go last in it
-    QVector<int> removed;     // the old Tessary windows and the old variables
+    QVector<int> windows;     // the old Tessary windows, cut
+    QVector<int> variables;   // the old variables, cut
     QString hostvariables;    // the host's own variables, as text
     int elements = 0;         // how many elements the host holds
+    // Why Apply cannot change the host, with where (line and column):
+    // an element it writes into, or cuts, stands inside one it cuts; or
+    // the host's own variables hold a reference they cannot be written
+    // back with. Empty when it can.
+    QString nested;
+    QString unwritable;
+    int line = 0;
+    int column = 0;
+
+    int windowparent() const { return record >= 0 ? record : skins; }
 };
 
 // Calls visit with each element of document and its place in document
@@ -58,6 +70,32 @@ int walkelements(const QDomDocument &document, Visit visit)
     return count;
 }
 
+// An element as a box names it: its tag, and its name when it has one.
+QString elementname(const QDomElement &element)
+{
+    QString name = QLatin1Char('"') + fileio::quoted(element.tagName()) + QLatin1Char('"');
+    const QString attribute = element.attribute(QStringLiteral("name"));
+    if (!attribute.isEmpty())
+        name += QStringLiteral(" named \"") + fileio::quoted(attribute) + QLatin1Char('"');
+    return name + QStringLiteral(" (line %1)").arg(element.lineNumber());
+}
+
+// The first reference to an entity below element: the DOM reads one that
+// no document type declares as a reference to nothing, and the text of
+// the element then lacks it. Null when there is none.
+QDomNode entityreference(const QDomElement &element)
+{
+    QVector<QDomNode> pending{element};
+    while (!pending.isEmpty()) {
+        const QDomNode node = pending.takeLast();
+        if (node.isEntityReference())
+            return node;
+        for (QDomNode child = node.lastChild(); !child.isNull(); child = child.previousSibling())
+            pending << child;
+    }
+    return QDomNode();
+}
+
 // What Apply changes, found in one walk of the host: the first of each
 // element it looks for comes before its children in document order, so it
 // is known when they are met.
@@ -74,6 +112,12 @@ Changes changesof(const QDomDocument &host, const QString &tyname)
             *place = index;
         }
     };
+    const auto iscut = [&](const QDomElement &element) {
+        const QDomNode parent = element.parentNode();
+        if (element.tagName() == variablestag)
+            return !options.isNull() && parent == options;
+        return !record.isNull() && parent == record && element.attribute(namekey) == windowname;
+    };
     Changes changes;
     int unused = -1;
     changes.elements = walkelements(host, [&](const QDomElement &element, int index) {
@@ -84,17 +128,31 @@ Changes changesof(const QDomDocument &host, const QString &tyname)
             firstof(&skins, &changes.skins, element, index);
         else if (tag == optionstag)
             firstof(&options, &changes.options, element, index);
-        bool removed = !record.isNull() && element.attribute(namekey) == windowname && element.parentNode() == record;
-        if (tag == variablestag) {
+        if (tag == variablestag)
             firstof(&firstvariables, &unused, element, index);
-            if (!options.isNull() && element.parentNode() == options) {
-                firstof(&optionsvariables, &unused, element, index);
-                removed = true;
+        if (!iscut(element))
+            return;
+        if (tag == variablestag) {
+            firstof(&optionsvariables, &unused, element, index);
+            changes.variables << index;
+        } else {
+            changes.windows << index;
+        }
+    });
+    // Every element cut stands right under the record or the options: one
+    // stands inside another, or an element written into stands inside one
+    // cut, exactly when the record, the options or the skins stand inside
+    // an element cut. Their edits would overlap or go to a stale place.
+    for (const QDomElement &target : {options, record.isNull() ? skins : record}) {
+        for (QDomNode up = target.parentNode(); up.isElement(); up = up.parentNode()) {
+            if (iscut(up.toElement())) {
+                changes.nested = elementname(target) + QStringLiteral(" stands inside ") + elementname(up.toElement());
+                changes.line = target.lineNumber();
+                changes.column = target.columnNumber();
+                return changes;
             }
         }
-        if (removed)
-            changes.removed << index;
-    });
+    }
     // The variables replaced are those right under options, where Apply
     // writes its own: every one of them goes, and the host's own rows come
     // from the first of them. Only a host with none there gives its rows
@@ -102,6 +160,12 @@ Changes changesof(const QDomDocument &host, const QString &tyname)
     // alone, a variables element further down would give the rows once the
     // one before it was replaced, and a second Apply would drop the host's.
     const QDomElement oldvariables = optionsvariables.isNull() ? firstvariables : optionsvariables;
+    const QDomNode reference = entityreference(oldvariables);
+    if (!reference.isNull()) {
+        changes.unwritable = reference.nodeName();
+        changes.line = reference.lineNumber();
+        changes.column = reference.columnNumber();
+    }
     changes.hostvariables = projectfile::variablestext(getsystemglobalvars(oldvariables.text()));
     return changes;
 }
@@ -143,52 +207,153 @@ xmlsplice::Element newvariables(const QDomDocument &project, const QString &host
     return variables;
 }
 
-// The spans of the text with the cuts made: an element cut, or inside one,
-// gets a negative start.
-void movespans(QVector<xmlsplice::Span> *spans, const QVector<xmlsplice::Edit> &cuts)
+// What Apply writes into the host.
+struct Records
 {
-    for (xmlsplice::Span &span : *spans) {
-        const bool gone = std::any_of(cuts.cbegin(), cuts.cend(), [&](const xmlsplice::Edit &cut) {
-            return span.start >= cut.from && span.start < cut.to;
-        });
-        if (gone) {
-            span.start = -1;
-            continue;
-        }
-        for (int *position : {&span.start, &span.innerstart, &span.innerend, &span.end})
-            *position = xmlsplice::aftercuts(*position, cuts);
-    }
-}
+    xmlsplice::Element window;      // the project's window, scaled
+    xmlsplice::Element variables;   // the project's variables and the host's own
+};
 
-// Puts the project's window and variables into text, whose cuts are made
-// and whose spans tell where: false when a name of theirs has characters
-// the host's encoding lacks.
-bool putrecords(QString *text, const QVector<xmlsplice::Span> &spans, const Changes &changes,
-                const QDomDocument &project, const QString &tyname, float factor, const QByteArray &encoding)
+// The edits that put records into text, whose cuts are made and whose
+// spans tell where: false when a name of theirs has characters the host's
+// encoding lacks.
+bool recordedits(const QString &text, const QVector<xmlsplice::Span> &spans, const Changes &changes,
+                 const Records &records, const QByteArray &encoding, QVector<xmlsplice::Edit> *inserts)
 {
-    xmlsplice::Element window = newwindow(projectlayout(project), tyname + QStringLiteral(":skin"), factor);
-    int windowparent = changes.record;
-    if (windowparent < 0 && changes.skins >= 0) {
+    xmlsplice::Element window = records.window;
+    if (changes.record < 0) {
         xmlsplice::Element record;
         record.name = recordtag;
         record.children << window;
         window = record;
-        windowparent = changes.skins;
     }
-    const QVector<QPair<int, xmlsplice::Element>> added = {
-        {windowparent, window}, {changes.options, newvariables(project, changes.hostvariables)}};
+    const QVector<QPair<int, xmlsplice::Element>> added = {{changes.windowparent(), window},
+                                                           {changes.options, records.variables}};
     const xmlsplice::Encodable encodable = fileio::encodablein(encoding);
-    QVector<xmlsplice::Edit> inserts;
     for (const auto &add : added) {
         xmlsplice::Edit insert;
         if (add.first < 0)
             continue;
-        if (!xmlsplice::appendchild(*text, spans, add.first, add.second, encodable, &insert))
+        if (!xmlsplice::appendchild(text, spans, add.first, add.second, encodable, &insert))
             return false;
-        inserts << insert;
+        *inserts << insert;
     }
-    *text = xmlsplice::edited(*text, inserts);
     return true;
+}
+
+// The inserts, made in a text whose cuts are made, as edits of the text
+// before the cuts: an insert where a cut was goes before it.
+QVector<xmlsplice::Edit> incutsof(QVector<xmlsplice::Edit> inserts, QVector<xmlsplice::Edit> cuts)
+{
+    std::sort(cuts.begin(), cuts.end(), [](const xmlsplice::Edit &a, const xmlsplice::Edit &b) { return a.from < b.from; });
+    const auto before = [&](int position) {
+        int removed = 0;
+        for (const xmlsplice::Edit &cut : cuts) {
+            if (cut.from - removed >= position)
+                break;
+            removed += cut.to - cut.from;
+        }
+        return position + removed;
+    };
+    for (xmlsplice::Edit &insert : inserts) {
+        insert.from = before(insert.from);
+        insert.to = before(insert.to);
+    }
+    return inserts;
+}
+
+// The inserts as they stand once the element each adds is cut again: an
+// empty-element tag it opened stays open, anything else goes.
+QVector<xmlsplice::Edit> emptied(QVector<xmlsplice::Edit> inserts)
+{
+    for (xmlsplice::Edit &insert : inserts)
+        insert.text = insert.to > insert.from ? QLatin1Char('>') + insert.text.mid(insert.text.lastIndexOf(QLatin1String("</")))
+                                              : QString();
+    return inserts;
+}
+
+// Whether element holds what written says: its tag, its attributes, and
+// its children or its text.
+bool holds(const QDomElement &element, const xmlsplice::Element &written)
+{
+    if (element.isNull() || element.tagName() != written.name
+        || element.attributes().count() != written.attributes.size())
+        return false;
+    for (const auto &attribute : written.attributes) {
+        if (!element.hasAttribute(attribute.first) || element.attribute(attribute.first) != attribute.second)
+            return false;
+    }
+    if (written.children.isEmpty())
+        return element.text() == written.text && element.firstChildElement().isNull();
+    QDomElement child = element.firstChildElement();
+    for (const xmlsplice::Element &expected : written.children) {
+        if (!holds(child, expected))
+            return false;
+        child = child.nextSiblingElement();
+    }
+    return child.isNull();
+}
+
+// What the host's text must read back as once written.
+struct Expected
+{
+    const Changes &host;              // what Apply found in the host
+    const Records &records;           // what it wrote
+    QString cuttext;                  // the host's text as read, its old records cut
+    QVector<xmlsplice::Edit> inserts; // where the records went into it
+};
+
+// Whether the records stand where Apply puts them in document: the window
+// the last child of the first skinWindows (which is the last child of the
+// skins when Apply made it), the variables the last child of the first
+// options, each the only one of its kind there.
+bool recordsplaced(const QDomDocument &document, const Changes &changes, const Expected &expected)
+{
+    const QDomElement record = firstelement(document, recordtag);
+    const QDomElement options = firstelement(document, QStringLiteral("options"));
+    if (expected.host.windowparent() < 0) {
+        if (!changes.windows.isEmpty())
+            return false;
+    } else if (changes.windows.size() != 1 || !holds(record.lastChildElement(), expected.records.window)
+               || (expected.host.record < 0
+                   && record.parentNode().lastChildElement() != record)) {
+        return false;
+    }
+    if (expected.host.options < 0)
+        return changes.variables.isEmpty();
+    return changes.variables.size() == 1 && holds(options.lastChildElement(), expected.records.variables);
+}
+
+// Whether written reads back, as the next Apply and the next Create Skin
+// read the host, as what Apply meant to write: the records in their
+// places, and, with them cut, the host's text as read. read says why not
+// when the bytes are not read at all.
+bool readsback(const QByteArray &written, const QString &tyname, const Expected &expected, fileio::XmlRead *read)
+{
+    QDomDocument document;
+    QString text;
+    const QByteArray encoding = read->encoding;
+    *read = fileio::parsexml(&document, written, /*keepwhitespace=*/true, fileio::smallxmllimits, &text);
+    if (!*read || read->encoding != encoding)
+        return false;
+    const Changes changes = changesof(document, tyname);
+    if (!changes.nested.isEmpty() || !changes.unwritable.isEmpty() || !recordsplaced(document, changes, expected))
+        return false;
+    document.clear();
+
+    QVector<xmlsplice::Span> spans;
+    QString why;
+    if (!xmlsplice::elementspans(text, &spans, &why) || spans.size() != changes.elements)
+        return false;
+    QVector<xmlsplice::Edit> cuts;
+    for (const int window : changes.windows)
+        cuts << xmlsplice::cut(text, spans.at(expected.host.record >= 0 ? window : spans.at(window).parent));
+    for (const int variables : changes.variables)
+        cuts << xmlsplice::cut(text, spans.at(variables));
+    QString back;
+    QString host;
+    return xmlsplice::edited(text, cuts, &back) && xmlsplice::edited(expected.cuttext, emptied(expected.inserts), &host)
+           && back == host;
 }
 
 // What reading text as the host's settings would come to: the byte bound
@@ -201,6 +366,23 @@ fileio::XmlRead hostbounds(const QByteArray &text)
         return read;
     }
     return fileio::checkxml(text, fileio::smallxmllimits);
+}
+
+// A read that failed at a reference Apply cannot write back as read.
+fileio::XmlRead unwritableread(const QString &entity, int line, int column)
+{
+    fileio::XmlRead read;
+    read.problem = fileio::XmlProblem::Malformed;
+    read.detail = QStringLiteral("its variables refer to the entity \"") + fileio::quoted(entity)
+                  + QStringLiteral("\", which it does not declare");
+    read.line = line;
+    read.column = column;
+    return read;
+}
+
+fileio::XmlRead unwritableread(const QDomNode &reference)
+{
+    return unwritableread(reference.nodeName(), reference.lineNumber(), reference.columnNumber());
 }
 
 } // namespace
@@ -228,9 +410,9 @@ QString scaled(const QString &value, float factor)
     return QString::number(qint64(bounded));
 }
 
-QDomElement projectlayout(const QDomDocument &project)
+QDomElement projectlayout(const QDomDocument &project, const QString &tyname)
 {
-    return firstelement(project, recordtag).firstChildElement(QStringLiteral("window"));
+    return HostRecord(project).skinwindows(tyname).value(0);
 }
 
 Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, const QString &tyname, float factor,
@@ -238,8 +420,16 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
 {
     Applied applied;
     written->clear();
-    if (projectlayout(project).isNull()) {
+    const QDomElement layout = projectlayout(project, tyname);
+    if (layout.isNull()) {
         applied.result = Applied::NoLayout;
+        return applied;
+    }
+    const QDomElement projectvariables = HostRecord(project).firstelement(variablestag);
+    const QDomNode reference = entityreference(projectvariables);
+    if (!reference.isNull()) {
+        applied.result = Applied::ProjectUnread;
+        applied.read = unwritableread(reference);
         return applied;
     }
     QDomDocument host;
@@ -253,6 +443,18 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
     // The DOM decides what changes; the text as read is what is written.
     const Changes changes = changesof(host, tyname);
     host.clear();
+    if (!changes.nested.isEmpty()) {
+        applied.result = Applied::Nested;
+        applied.read.detail = changes.nested;
+        applied.read.line = changes.line;
+        applied.read.column = changes.column;
+        return applied;
+    }
+    if (!changes.unwritable.isEmpty()) {
+        applied.result = Applied::HostUnread;
+        applied.read = unwritableread(changes.unwritable, changes.line, changes.column);
+        return applied;
+    }
 
     const QByteArray encoding = applied.read.encoding;
     QVector<xmlsplice::Span> spans;
@@ -268,39 +470,65 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
         return applied;
     }
 
+    const Records records = {newwindow(layout, tyname + QStringLiteral(":skin"), factor),
+                             newvariables(project, changes.hostvariables)};
     QVector<xmlsplice::Edit> cuts;
-    for (const int index : changes.removed)
-        cuts << xmlsplice::cut(text, spans.at(index));
-    text = xmlsplice::edited(text, cuts);
-    movespans(&spans, cuts);
-
-    if (!putrecords(&text, spans, changes, project, tyname, factor, encoding)) {
+    for (const QVector<int> &cut : {changes.windows, changes.variables}) {
+        for (const int index : cut)
+            cuts << xmlsplice::cut(text, spans.at(index));
+    }
+    Expected expected{changes, records, QString(), {}};
+    applied.result = Applied::NotReadBack;
+    if (!xmlsplice::edited(text, cuts, &expected.cuttext))
+        return applied;
+    xmlsplice::movespans(&spans, cuts);
+    if (!recordedits(expected.cuttext, spans, changes, records, encoding, &expected.inserts)) {
         applied.result = Applied::NotEncodable;
         applied.read.detail = QString::fromLatin1(encoding);
         return applied;
     }
-
+    // The host's own bytes are copied between the records; only a file in
+    // an encoding that keeps state between characters is encoded anew.
+    const QByteArray mark = fileio::byteordermark(hostbytes, encoding);
     QByteArray encoded;
-    if (!fileio::encodetext(text, encoding, &encoded)) {
-        applied.result = Applied::NotEncodable;
-        applied.read.detail = QString::fromLatin1(encoding);
-        return applied;
+    if (fileio::keepsstate(encoding)
+        || !xmlsplice::editedbytes(text, hostbytes.mid(mark.size()), encoding,
+                                   cuts + incutsof(expected.inserts, cuts), &encoded)) {
+        QString edited;
+        if (!xmlsplice::edited(expected.cuttext, expected.inserts, &edited))
+            return applied;
+        if (!fileio::encodetext(edited, encoding, &encoded)) {
+            applied.result = Applied::NotEncodable;
+            applied.read.detail = QString::fromLatin1(encoding);
+            return applied;
+        }
     }
     text.clear();
-    *written = fileio::byteordermark(hostbytes, encoding) + encoded;
+    *written = mark + encoded;
+    encoded.clear();
     // A host that this tool would refuse to read is never written: the
     // project's placements may take it past its bounds.
     applied.read = hostbounds(*written);
     if (!applied.read) {
         applied.result = Applied::HostOutOfBounds;
         written->clear();
+        return applied;
     }
+    // Nor one that would not read back as what was meant.
+    applied.read.encoding = encoding;
+    if (!readsback(*written, tyname, expected, &applied.read)) {
+        written->clear();
+        return applied;
+    }
+    applied.result = Applied::Done;
     return applied;
 }
 
 namespace {
 
-Applied applysteps(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth)
+// Apply up to writing the host's file, which it writes only with write.
+Applied applysteps(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
+                   bool write)
 {
     Applied applied;
     if (!QFileInfo::exists(hostfile)) {
@@ -315,34 +543,44 @@ Applied applysteps(const QString &projectpath, const QString &hostfile, const QS
         applied.result = Applied::ProjectUnread;
         return applied;
     }
-    applied.projectwidth = projectwidth(project, screenwidth);
-    const float factor = scalefactor(screenwidth, applied.projectwidth);
+    const int width = projectwidth(project, screenwidth);
+    const float factor = scalefactor(screenwidth, width);
 
     QByteArray hostbytes;
-    applied.read.problem = fileio::XmlProblem::None;
     const fileio::ReadResult read = fileio::readfile(hostfile, &hostbytes, fileio::smallxmllimits.bytes);
     if (read != fileio::ReadResult::Read) {
         applied.read = fileio::readxmlbytes(hostfile, &hostbytes, fileio::smallxmllimits);
         applied.result = Applied::HostUnread;
+        applied.projectwidth = width;
         return applied;
     }
     QByteArray written;
-    const int width = applied.projectwidth;
     applied = applybytes(project, hostbytes, tyname, factor, &written);
     applied.projectwidth = width;
-    if (applied.result == Applied::Done && !fileio::writefile(hostfile, written, &applied.writeproblem))
+    if (write && applied.result == Applied::Done && !fileio::writefile(hostfile, written, &applied.writeproblem))
         applied.result = Applied::HostUnwritten;
+    return applied;
+}
+
+Applied runsteps(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
+                 bool write)
+{
+    Applied applied;
+    if (!outofmemory::run([&] { applied = applysteps(projectpath, hostfile, tyname, screenwidth, write); }))
+        applied.result = Applied::OutOfMemory;
     return applied;
 }
 
 } // namespace
 
+Applied checkfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth)
+{
+    return runsteps(projectpath, hostfile, tyname, screenwidth, /*write=*/false);
+}
+
 Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth)
 {
-    Applied applied;
-    if (!outofmemory::run([&] { applied = applysteps(projectpath, hostfile, tyname, screenwidth); }))
-        applied.result = Applied::OutOfMemory;
-    return applied;
+    return runsteps(projectpath, hostfile, tyname, screenwidth, /*write=*/true);
 }
 
 } // namespace projectapply

@@ -24,9 +24,11 @@ float scalefactor(float screenwidth, int projectwidth);
 // factor, a half rounded up (-2.5 gives -2), within the int range.
 QString scaled(const QString &value, float factor);
 
-// The project's layout of the Tessary skin: the first window of its first
-// skinWindows; null when it has none, and applying it would empty the host's.
-QDomElement projectlayout(const QDomDocument &project);
+// The project's layout of the Tessary skin tyname, the one Create Skin and
+// the previews read: the first window of its first skinWindows whose name
+// begins with tyname + ":". Null when it has none, and applying it would
+// empty the host's.
+QDomElement projectlayout(const QDomDocument &project, const QString &tyname);
 
 // What applying a project file to the host's settings file came to.
 struct Applied
@@ -36,8 +38,14 @@ struct Applied
     // NoLayout: the project holds no layout (projectlayout). NotEncodable:
     // a name of the project's has characters the host's encoding lacks.
     // OutOfMemory: there was not memory enough to read, apply or write.
+    // Nested: an element Apply writes into, or cuts, stands inside one it
+    // cuts (read's detail names both, its line the inner one's). NotReadBack:
+    // the host's file with the project in it would not read back as what
+    // Apply meant to write. A reference that the project's or the host's
+    // variables could not be written back with is ProjectUnread or
+    // HostUnread, not well-formed.
     enum Result { Done, NoHostFile, ProjectUnread, NoLayout, HostUnread, NotEncodable, HostOutOfBounds, HostUnwritten,
-                  OutOfMemory };
+                  OutOfMemory, Nested, NotReadBack };
     Result result = Done;
     fileio::XmlRead read;   // why the file named by result was not read, or would not be;
                             // for NotEncodable its detail names the host's encoding
@@ -52,8 +60,10 @@ struct Applied
 // window goes last in that skinWindows (in a new one last in skins when
 // there is none) and the new variables last in options; every other
 // character stays as it was, and the text is written in the encoding, and
-// with the byte-order mark, it was read in. written is set only when the
-// result is Done.
+// with the byte-order mark, it was read in. What is written is read back
+// first as the next Apply reads it, and must give the records in their
+// places and, with them cut, the host's text as read. written is set only
+// when the result is Done.
 Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, const QString &tyname, float factor,
                    QByteArray *written);
 
@@ -64,5 +74,10 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
 // temporary file that replaces it: running out of memory on the way
 // leaves it as it was.
 Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth);
+
+// What applyfile would come to, every step but writing the host's file
+// taken: a refusal known before writing is told before the user is asked
+// to close the host.
+Applied checkfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth);
 
 } // namespace projectapply

@@ -602,7 +602,33 @@ bool benchmarkjob(int runs, QTextStream &out, QTextStream &err)
     return true;
 }
 
-// Part 4: Apply of a project to a host's settings file at its bound.
+// The median time of applying project to a host's file holding bytes, in
+// ms; negative when Apply was refused or the host could not be written.
+double applymilliseconds(int runs, const QString &project, const QString &host, const QByteArray &bytes,
+                         QTextStream &err)
+{
+    QVector<double> samples;
+    for (int run = 0; run < runs; ++run) {
+        QFile file(host);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            err << "the host could not be written\n";
+            return -1;
+        }
+        file.close();
+        QElapsedTimer timer;
+        timer.start();
+        const projectapply::Applied applied = projectapply::applyfile(project, host, QStringLiteral("Tessary"), 1920);
+        samples << double(timer.nsecsElapsed()) / 1e6;
+        if (applied.result != projectapply::Applied::Done) {
+            err << "Apply was refused: " << int(applied.result) << "\n";
+            return -1;
+        }
+    }
+    return median(samples);
+}
+
+// Part 4: Apply of a project to a host's settings file at its bound, with
+// one old Tessary window to cut and with as many as the bound holds.
 bool benchmarkapply(int runs, QTextStream &out, QTextStream &err)
 {
     QTemporaryDir dir;
@@ -612,6 +638,7 @@ bool benchmarkapply(int runs, QTextStream &out, QTextStream &err)
         err << "the demo project could not be copied\n";
         return false;
     }
+    // The host of the earlier rows: many small elements.
     const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n <options>\r\n"
                             "  <QRNScriptGlobalVariables>$Host=1=0.5</QRNScriptGlobalVariables>\r\n </options>\r\n"
                             " <skins>\r\n  <skinWindows>\r\n   <window name=\"Tessary:skin\"/>\r\n  </skinWindows>\r\n"
@@ -620,28 +647,42 @@ bool benchmarkapply(int runs, QTextStream &out, QTextStream &err)
     // Room for what the demo's record adds.
     const int room = int(fileio::smallxmllimits.bytes) - head.size() - tail.size() - 8 * 1024;
     const QByteArray line = "  <file path=\"/music/some folder/a track.mp3\">a few words of text</file>\r\n";
-    const QByteArray body = line.repeated(room / line.size());
-    out << "\nApply of Demo 1 to a host of " << (head.size() + body.size() + tail.size()) / 1024
-        << " KB, median of " << runs << " runs, in ms\n";
-    const QByteArray bytes = head + body + tail;
-    QVector<double> samples;
-    for (int run = 0; run < runs; ++run) {
-        QFile file(host);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-            err << "the host could not be written\n";
-            return false;
-        }
-        file.close();
-        QElapsedTimer timer;
-        timer.start();
-        const projectapply::Applied applied = projectapply::applyfile(project, host, QStringLiteral("Tessary"), 1920);
-        samples << double(timer.nsecsElapsed()) / 1e6;
-        if (applied.result != projectapply::Applied::Done) {
-            err << "Apply was refused: " << int(applied.result) << "\n";
-            return false;
-        }
-    }
-    out << "apply " << ms(median(samples)) << "\n";
+    const QByteArray recent = head + line.repeated(room / line.size()) + tail;
+    out << "\nApply of Demo 1 to a host of " << recent.size() / 1024 << " KB, median of " << runs << " runs, in ms\n";
+    const double recenttime = applymilliseconds(runs, project, host, recent, err);
+    if (recenttime < 0)
+        return false;
+    out << "apply " << ms(recenttime) << "\n";
+    out.flush();
+
+    // Hosts of one size and as many nodes, holding as many windows as the
+    // node bound leaves room for: one of them an old Tessary window, or
+    // every one; another skin's windows, of the same length, the others.
+    const int many = 240000;
+    const auto hostwith = [&](int windows) {
+        const QByteArray top = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n <options>\r\n"
+                               "  <QRNScriptGlobalVariables>$Host=1=0.5</QRNScriptGlobalVariables>\r\n </options>\r\n"
+                               " <skins>\r\n  <skinWindows>\r\n   "
+                               + QByteArray("<window name=\"Another:skin\"/>").repeated(many - windows)
+                               + QByteArray("<window name=\"Tessary:skin\"/>").repeated(windows)
+                               + "\r\n  </skinWindows>\r\n </skins>\r\n <note>";
+        const QByteArray bottom = "</note>\r\n</settings>\r\n";
+        return top + QByteArray(int(fileio::smallxmllimits.bytes) - top.size() - bottom.size() - 8 * 1024, 'x')
+               + bottom;
+    };
+    const QByteArray one = hostwith(1);
+    const QByteArray cut = hostwith(many);
+    const double onetime = applymilliseconds(runs, project, host, one, err);
+    if (onetime < 0)
+        return false;
+    out << "apply, 1 old Tessary window of " << many << " windows in " << one.size() / 1024 << " KB "
+        << ms(onetime) << "\n";
+    out.flush();
+    const double manytime = applymilliseconds(runs, project, host, cut, err);
+    if (manytime < 0)
+        return false;
+    out << "apply, " << many << " old Tessary windows in " << cut.size() / 1024 << " KB " << ms(manytime) << "\n";
+    out << "windows ratio " << QString::number(manytime / onetime, 'f', 2) << "\n";
     return true;
 }
 

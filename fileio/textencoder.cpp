@@ -82,6 +82,11 @@ std::function<bool(uint)> encodablein(const QByteArray &encoding)
     };
 }
 
+bool keepsstate(const QByteArray &encoding)
+{
+    return encoding == "ISO-2022-JP" || encoding == "UTF-7";
+}
+
 bool encodetext(const QString &text, const QByteArray &encoding, QByteArray *bytes)
 {
     bytes->clear();

@@ -28,4 +28,9 @@ std::function<bool(uint)> encodablein(const QByteArray &encoding);
 // surrogates.
 bool encodetext(const QString &text, const QByteArray &encoding, QByteArray *bytes);
 
+// Whether encoding keeps a state from one character to the next (escape
+// sequences that switch its character set, base64 runs): there a
+// character's bytes depend on what stands before it.
+bool keepsstate(const QByteArray &encoding);
+
 } // namespace fileio

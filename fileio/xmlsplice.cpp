@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "decoding.h"
+#include "textencoder.h"
 #include "xmlbounds.h"
 #include "xmlwriter.h"
 
@@ -177,24 +179,115 @@ bool elementspans(const QString &text, QVector<Span> *spans, QString *why, int *
     return true;
 }
 
-QString edited(const QString &text, QVector<Edit> edits)
+bool edited(const QString &text, QVector<Edit> edits, QString *out)
 {
     std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
         return a.from != b.from ? a.from < b.from : a.to < b.to;
     });
-    QString out;
     int size = text.size();
-    for (const Edit &edit : edits)
+    int reached = 0;
+    for (const Edit &edit : edits) {
+        if (edit.from < reached || edit.to < edit.from || edit.to > text.size())
+            return false;
+        reached = edit.to;
         size += edit.text.size() - (edit.to - edit.from);
-    out.reserve(size);
+    }
+    QString result;
+    result.reserve(size);
     int from = 0;
     for (const Edit &edit : edits) {
-        out += text.midRef(from, edit.from - from);
-        out += edit.text;
+        result += text.midRef(from, edit.from - from);
+        result += edit.text;
         from = edit.to;
     }
-    out += text.midRef(from);
-    return out;
+    result += text.midRef(from);
+    *out = result;
+    return true;
+}
+
+namespace {
+
+// The bytes that the characters of piece were read from, in bytes from
+// position from: false when bytes do not hold piece there, in its
+// encoding's bytes or in other bytes it reads the same from. Where the
+// encoder writes the piece otherwise, its halves are looked for apart,
+// down to the character written in other bytes.
+bool bytesof(const QStringRef &piece, const QByteArray &bytes, int from, const QByteArray &encoding,
+             QByteArray *read)
+{
+    QByteArray encoded;
+    if (!fileio::encodetext(piece.toString(), encoding, &encoded))
+        return false;
+    *read = bytes.mid(from, encoded.size());
+    if (*read == encoded)
+        return true;
+    const bool onecharacter = piece.size() == 1 || (piece.size() == 2 && piece.at(0).isHighSurrogate());
+    if (onecharacter) {
+        // A character has four bytes at most in any encoding read.
+        QString decoded;
+        for (int size = 1; size <= 4 && from + size <= bytes.size(); ++size) {
+            *read = bytes.mid(from, size);
+            if (fileio::decodein(encoding, *read, &decoded) && decoded == piece)
+                return true;
+        }
+        return false;
+    }
+    int half = piece.size() / 2;
+    if (piece.at(half).isLowSurrogate())
+        ++half;
+    QByteArray second;
+    if (!bytesof(piece.left(half), bytes, from, encoding, read)
+        || !bytesof(piece.mid(half), bytes, from + read->size(), encoding, &second))
+        return false;
+    *read += second;
+    return true;
+}
+
+} // namespace
+
+bool editedbytes(const QString &text, const QByteArray &bytes, const QByteArray &encoding, QVector<Edit> edits,
+                 QByteArray *out)
+{
+    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
+        return a.from != b.from ? a.from < b.from : a.to < b.to;
+    });
+    // Edits that meet are made as one: a run of elements cut is measured
+    // in one piece.
+    QVector<Edit> joined;
+    for (const Edit &edit : edits) {
+        if (!joined.isEmpty() && joined.last().to == edit.from && edit.to > edit.from) {
+            joined.last().to = edit.to;
+            joined.last().text += edit.text;
+        } else {
+            joined << edit;
+        }
+    }
+    QByteArray result;
+    result.reserve(bytes.size());
+    int position = 0;
+    int byte = 0;
+    QByteArray piece;
+    for (const Edit &edit : joined) {
+        if (edit.from < position || edit.to < edit.from || edit.to > text.size())
+            return false;
+        // What stays is copied; what goes is only measured.
+        if (!bytesof(text.midRef(position, edit.from - position), bytes, byte, encoding, &piece))
+            return false;
+        result += piece;
+        byte += piece.size();
+        if (!bytesof(text.midRef(edit.from, edit.to - edit.from), bytes, byte, encoding, &piece))
+            return false;
+        byte += piece.size();
+        if (!fileio::encodetext(edit.text, encoding, &piece))
+            return false;
+        result += piece;
+        position = edit.to;
+    }
+    if (!bytesof(text.midRef(position), bytes, byte, encoding, &piece) || byte + piece.size() != bytes.size())
+        return false;
+    result += piece;
+    *out = result;
+    return true;
 }
 
 Edit cut(const QString &text, const Span &span)
@@ -210,16 +303,36 @@ Edit cut(const QString &text, const Span &span)
     return edit;
 }
 
-int aftercuts(int position, const QVector<Edit> &cuts)
+void movespans(QVector<Span> *spans, QVector<Edit> cuts)
 {
-    int moved = position;
-    for (const Edit &cut : cuts) {
-        if (cut.to <= position)
-            moved -= cut.to - cut.from;
-        else if (cut.from < position)
-            moved -= position - cut.from;
+    std::sort(cuts.begin(), cuts.end(), [](const Edit &a, const Edit &b) { return a.from < b.from; });
+    // removed[i]: the characters the cuts before cuts[i] took out.
+    QVector<qint64> removed(cuts.size() + 1, 0);
+    for (int i = 0; i < cuts.size(); ++i)
+        removed[i + 1] = removed.at(i) + (cuts.at(i).to - cuts.at(i).from);
+    // The last cut that starts before position, -1 when none does.
+    const auto lastbefore = [&](int position) {
+        const auto after = std::lower_bound(cuts.cbegin(), cuts.cend(), position,
+                                            [](const Edit &cut, int at) { return cut.from < at; });
+        return int(after - cuts.cbegin()) - 1;
+    };
+    const auto moved = [&](int position) {
+        const int last = lastbefore(position);
+        if (last < 0)
+            return position;
+        const Edit &cut = cuts.at(last);
+        const int inside = std::min(position, cut.to) - cut.from;
+        return int(position - removed.at(last) - inside);
+    };
+    for (Span &span : *spans) {
+        const int last = lastbefore(span.start + 1);
+        if (last >= 0 && span.start < cuts.at(last).to) {
+            span.start = -1;
+            continue;
+        }
+        for (int *position : {&span.start, &span.innerstart, &span.innerend, &span.end})
+            *position = moved(*position);
     }
-    return moved;
 }
 
 bool elementtext(const Element &element, const Encodable &encodable, const QString &indent, const QString &step,

@@ -55,21 +55,35 @@ struct Edit
     QString text;
 };
 
-// text with edits made, which must not overlap (an insertion may stand at
-// a cut's either end).
-QString edited(const QString &text, QVector<Edit> edits);
+// text with edits made into out: false, with out untouched, when two of
+// them overlap (an insertion may stand at a cut's either end), which no
+// edit of the text can stand for.
+bool edited(const QString &text, QVector<Edit> edits, QString *out);
+
+// The bytes of text with edits made, where text was decoded from bytes
+// (without a byte-order mark) in encoding, one that keeps no state from
+// one character to the next: every character the edits leave is written
+// as the bytes it was read from, and only the edits' texts are encoded, so
+// that a character the encoding writes in two ways stays as it was. False
+// when the edits overlap, a text of theirs has characters the encoding
+// lacks, or the bytes do not stand for text where the edits find them.
+bool editedbytes(const QString &text, const QByteArray &bytes, const QByteArray &encoding, QVector<Edit> edits,
+                 QByteArray *out);
 
 // What cuts the element at span out of text: an element that stands alone
 // on its line goes with the blanks before and after it and the line end;
 // one that shares its line with anything else goes alone.
 Edit cut(const QString &text, const Span &span);
 
-// Where a position of a text stands once cuts (made by edited) took their
-// characters out; a position inside a cut goes to where the cut was.
-int aftercuts(int position, const QVector<Edit> &cuts);
+// The spans of a text moved to where they stand once cuts took their
+// characters out (a position inside a cut goes to where the cut was); an
+// element cut, or inside a cut, gets a negative start.
+// Each position is found among the cuts sorted once, so the time grows
+// with the spans and the cuts, not with their product.
+void movespans(QVector<Span> *spans, QVector<Edit> cuts);
 
 // What makes element the last child of the element at spans[index], in
-// text whose cuts are made (spans moved by aftercuts, a cut element's start
+// text whose cuts are made (spans moved by movespans, a cut element's start
 // negative). Before a closing tag that stands on its own line it gets a
 // line of its own, indented as the parent's last child element's line (or
 // as the closing tag's line, one step deeper, when there is none) and ended

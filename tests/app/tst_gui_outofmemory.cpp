@@ -44,11 +44,13 @@ void TestOutOfMemoryBoxes::applyWithoutMemory()
         window.findChild<QAction *>("actionDefault")->trigger();
         boxes = driver.boxes;
     }
-    QCOMPARE(boxes.size(), 2);
-    QCOMPARE(boxes.at(1).text, "Quorvelin Settings file was left as it was.\n"
+    // Running out of memory is known before the host is written: the
+    // user is not asked to close the host first.
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).text, "Quorvelin Settings file was left as it was.\n"
                                "There is not enough memory to apply the project.\n"
                                "Project was not loaded to Settings");
-    QCOMPARE(boxes.at(1).icon, QMessageBox::Warning);
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
     QCOMPARE(testsupport::readFile(hostfile()), host);
     QCOMPARE(QDir(documents() + "/Quorvelin").entryList(QDir::Files | QDir::Hidden), QStringList("settings.xml"));
 }

@@ -539,10 +539,26 @@ void TestProjects::applyRefused_data()
     // A name the host's encoding has no bytes for cannot be a reference.
     QTest::newRow("project with a name the host's encoding lacks")
         << QByteArray(host).replace("UTF-8", "ISO-8859-1")
-        << QByteArray("<project><skinWindows><window><idx\xe4\xb8\x80 visible=\"yes\"/></window></skinWindows></project>")
+        << QByteArray("<project><skinWindows><window name=\"Tessary:skin\"><idx\xe4\xb8\x80 visible=\"yes\"/></window>"
+                      "</skinWindows></project>")
         << int(QMessageBox::Yes)
         << "Quorvelin Settings file was left as it was.\n" + hostfile()
                + " with this project cannot be written in its own encoding, ISO-8859-1, which lacks characters of it."
+               + notloaded;
+    // Records Apply cuts that hold what it writes into, and a reference
+    // that the host's own variables would lose: told with where they stand.
+    QTest::newRow("host file with its options inside the old Tessary window")
+        << QByteArray(host).replace("options>", "prefs>").replace("<idx2 ", "<options/><idx2 ") << QByteArray()
+        << int(QMessageBox::Yes)
+        << "Quorvelin Settings file was left as it was.\n" + hostfile()
+               + ": \"options\" (line 11) stands inside \"window\" named \"Tessary:skin\" (line 11), which Apply "
+                 "replaces: the project cannot be put in its place."
+               + notloaded;
+    QTest::newRow("host file with an undeclared entity in its own variables")
+        << QByteArray(host).replace("$Host Volume=1=0.5", "$Host Volume=1=0&nbsp;5") << QByteArray()
+        << int(QMessageBox::Yes)
+        << hostunread + " is not well-formed XML: its variables refer to the entity \"nbsp\", which it does not "
+                        "declare (line 7, column 70)."
                + notloaded;
     QTest::newRow("broken project") << host << QByteArray("<project><skinWindows></project>") << int(QMessageBox::Yes)
                                     << projectunread + " is not well-formed XML: tag mismatch (line 1, column 32)."
@@ -612,11 +628,11 @@ void TestProjects::applyRefused()
         FileDialogDriver load(file);
         rig.trigger("loadproject");
     }
+    // A refusal is known before anything is written: it is told without
+    // asking first whether the host is closed.
     const QList<SeenBox> boxes = rig.triggerAnswering("actionDefault", {QMessageBox::StandardButton(answer)});
-    QCOMPARE(boxes.size(), message.isEmpty() ? 1 : 2);
-    QCOMPARE(boxes.at(0).text, applyquestion);
-    if (!message.isEmpty())
-        QCOMPARE(boxes.at(1).text, message);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).text, message.isEmpty() ? applyquestion : message);
 
     // The host's file is left exactly as it was, or not made at all.
     if (hostbytes.isEmpty())
@@ -642,9 +658,9 @@ void TestProjects::noLayoutBoxQuotesALongName()
         rig.trigger("loadproject");
     }
     const QList<SeenBox> boxes = rig.triggerAnswering("actionDefault", {QMessageBox::Yes});
-    QCOMPARE(boxes.size(), 2);
-    QVERIFY2(boxes.at(1).text.startsWith("Project " + name.left(40) + QChar(0x2026) + " holds no layout.\n"),
-             qPrintable(boxes.at(1).text.left(300)));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.at(0).text.startsWith("Project " + name.left(40) + QChar(0x2026) + " holds no layout.\n"),
+             qPrintable(boxes.at(0).text.left(300)));
     QCOMPARE(testsupport::readFile(hostfile()), hostsettings());
 }
 
@@ -675,9 +691,9 @@ void TestProjects::applyBoxesQuoteALongName()
     const QString name = QStringLiteral("n").repeated(8 * 1000 * 1000);
     rig.window.projectname = name;
     const QList<SeenBox> boxes = rig.triggerAnswering("actionDefault", {QMessageBox::Yes});
-    QCOMPARE(boxes.size(), 2);
-    QVERIFY2(boxes.at(1).text.startsWith("Project " + name.left(40) + QChar(0x2026) + said),
-             qPrintable(boxes.at(1).text.left(300)));
+    QCOMPARE(boxes.size(), said.startsWith(" loaded") ? 2 : 1);
+    QVERIFY2(boxes.last().text.startsWith("Project " + name.left(40) + QChar(0x2026) + said),
+             qPrintable(boxes.last().text.left(300)));
 }
 
 QTEST_MAIN(TestProjects)

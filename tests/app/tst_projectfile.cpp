@@ -260,6 +260,78 @@ QStringList commentsandinstructions(const QByteArray &xml)
 }
 
 
+// Where the elements Apply sets stand in a document's text: the Tessary
+// windows right under the first skinWindows and the variables right under
+// the first options, and no other, found by a scan of the markup that
+// knows comments, CDATA sections, processing instructions, the document
+// type and quoted values.
+QVector<QPair<int, int>> setelements(const QString &text)
+{
+    static const QRegularExpression namedtessary(QStringLiteral("\\sname\\s*=\\s*([\"'])Tessary:skin\\1"));
+    struct Open
+    {
+        QString tag;
+        int start;
+        bool set;
+    };
+    QVector<Open> open;
+    QVector<int> parents;   // a number for each open element, for its children to tell their parent by
+    int record = -1;
+    int options = -1;
+    int count = 0;
+    QVector<QPair<int, int>> found;
+    for (int at = text.indexOf('<'); at >= 0; at = text.indexOf('<', at)) {
+        const QStringRef rest = text.midRef(at);
+        const auto skipto = [&](const char *end) {
+            const int to = text.indexOf(QLatin1String(end), at);
+            at = to < 0 ? text.size() : to + int(qstrlen(end));
+        };
+        if (rest.startsWith(QLatin1String("<!--"))) {
+            skipto("-->");
+        } else if (rest.startsWith(QLatin1String("<![CDATA["))) {
+            skipto("]]>");
+        } else if (rest.startsWith(QLatin1String("<?"))) {
+            skipto("?>");
+        } else if (rest.startsWith(QLatin1String("<!DOCTYPE"))) {
+            const int subset = text.indexOf('[', at);
+            skipto(subset >= 0 && subset < text.indexOf('>', at) ? "]>" : ">");
+        } else if (rest.startsWith(QLatin1String("</"))) {
+            skipto(">");
+            const Open closed = open.takeLast();
+            parents.removeLast();
+            if (closed.set)
+                found << qMakePair(closed.start, at);
+        } else {
+            int end = at + 1;
+            for (QChar quote; end < text.size() && (quote != QChar() || text.at(end) != '>'); ++end) {
+                if (quote == QChar() && (text.at(end) == '"' || text.at(end) == '\''))
+                    quote = text.at(end);
+                else if (text.at(end) == quote)
+                    quote = QChar();
+            }
+            const QString tag = text.mid(at, end + 1 - at);
+            const QString name = tag.mid(1).section(QRegularExpression(QStringLiteral("[\\s/>]")), 0, 0);
+            const int parent = parents.isEmpty() ? -1 : parents.last();
+            const bool set = (name == "window" && parent == record && record >= 0 && tag.contains(namedtessary))
+                             || (name == "QRNScriptGlobalVariables" && parent == options && options >= 0);
+            if (name == "skinWindows" && record < 0)
+                record = count;
+            if (name == "options" && options < 0)
+                options = count;
+            if (tag.endsWith("/>")) {
+                if (set)
+                    found << qMakePair(at, end + 1);
+            } else {
+                open << Open{name, at, set};
+                parents << count;
+            }
+            ++count;
+            at = end + 1;
+        }
+    }
+    return found;
+}
+
 // A host's text without the records Apply sets and the white space right
 // around them, an empty skinWindows or options written open, and without
 // the white space between markup, which a record that moves to the end of
@@ -272,14 +344,21 @@ QString withoutrecords(const QByteArray &bytes, bool anywhere = false)
     QString text;
     if (!fileio::decodexml(bytes, &text))
         return QStringLiteral("not text");
-    static const QRegularExpression records(
-        QStringLiteral("[ \\t\\r\\n]*(<window\\b[^>]*name=\"Tessary:skin\"[^>]*?(/>|>.*?</window>)"
-                       "|<QRNScriptGlobalVariables\\b[^>]*?(/>|>.*?</QRNScriptGlobalVariables>))[ \\t\\r\\n]*"),
-        QRegularExpression::DotMatchesEverythingOption);
+    const QVector<QPair<int, int>> records = setelements(text);
+    const auto blank = [&](int at) { return at >= 0 && at < text.size() && QString(" \t\r\n").contains(text.at(at)); };
+    for (int i = records.size() - 1; i >= 0; --i) {
+        int from = records.at(i).first;
+        int to = records.at(i).second;
+        while (blank(from - 1))
+            --from;
+        while (blank(to))
+            ++to;
+        text.remove(from, to - from);
+    }
     static const QRegularExpression empty(QStringLiteral("<(skinWindows|options)/>"));
     static const QRegularExpression besidemarkup(QStringLiteral("(?<=>)[ \\t\\r\\n]+|[ \\t\\r\\n]+(?=<)"));
     static const QRegularExpression whitespace(QStringLiteral("[ \\t\\r\\n]+"));
-    text.replace(empty, QStringLiteral("<\\1></\\1>")).remove(records);
+    text.replace(empty, QStringLiteral("<\\1></\\1>"));
     return text.remove(anywhere ? whitespace : besidemarkup);
 }
 
@@ -349,6 +428,13 @@ private slots:
     void applySplicesOnlyTheRecords();
     void applySplicesRandomLayouts();
     void applyHoldsWrittenBytesToTheBound();
+    void applyRefusesNestedRecords_data();
+    void applyRefusesNestedRecords();
+    void applyRandomNesting();
+    void applyTakesTheTessaryLayout();
+    void applyRefusesReferencesItWouldLose_data();
+    void applyRefusesReferencesItWouldLose();
+    void applyKeepsProjectWidthAndChecksWithoutWriting();
 };
 
 void TestProjectFile::baseName_data()
@@ -619,8 +705,10 @@ void TestProjectFile::applyPlacesRecordWhereHostHasNone()
 {
     const QDomDocument project = parsed(projectfixture("$TYX_A=0=1.00000", "<idx2 visible=\"yes\" x=\"8\"/>"));
 
+    const QDomDocument custom = parsed(
+        projectfixture("$TYX_A=0=1.00000", "<idx2 visible=\"yes\" x=\"8\"/>").replace("Tessary:skin", "Custom:skin"));
     const QDomDocument withskins =
-        appliedto(project, "<settings><options/><skins><current>x</current></skins></settings>", "Custom");
+        appliedto(custom, "<settings><options/><skins><current>x</current></skins></settings>", "Custom");
     const QDomElement record = first(withskins, "skins").lastChildElement();
     QCOMPARE(record.tagName(), QString("skinWindows"));
     QCOMPARE(describe(record), QStringList{"window name=Custom:skin"});
@@ -860,7 +948,7 @@ void TestProjectFile::applyKeepsWhatItDoesNotSet_data()
     const QByteArray body = "<settings>\r\n <options>\r\n  <note>%1</note>\r\n"
                             "  <QRNScriptGlobalVariables>$Host=1=0.5</QRNScriptGlobalVariables>\r\n </options>\r\n"
                             " <skins>\r\n  <skinWindows>\r\n   <window name=\"Tessary:skin\"><idx1 visible=\"no\"/></window>\r\n"
-                            "  </skinWindows>\r\n </skins>\r\n</settings>\r\n";
+                            "  </skinWindows>\r\n </skins>\r\n <!--%1-->\r\n</settings>\r\n";
     const auto host = [&](const QByteArray &note, const QByteArray &doctype = QByteArray()) {
         return head + doctype + QByteArray(body).replace("%1", note);
     };
@@ -886,6 +974,8 @@ void TestProjectFile::applyKeepsWhatItDoesNotSet_data()
     };
     QTest::newRow("Shift_JIS, NEC-selected IBM extension")
         << declared("Shift_JIS", "\xed\x40") << true << QByteArray("<note>\xe7\xba\x8a</note>");
+    QTest::newRow("Shift_JIS, vendor codes ED 40, EE EC, EE F9")
+        << declared("Shift_JIS", "\xed\x40\xee\xec\xee\xf9") << true << QByteArray();
     QTest::newRow("windows-31j, NEC special character")
         << declared("windows-31j", "\x87\x90") << true << QByteArray("<note>\xe2\x89\x92</note>");
     QTest::newRow("EUC-JP, JIS X 0212") << declared("EUC-JP", "\x8f\xa2\xb7") << true
@@ -960,11 +1050,15 @@ void TestProjectFile::applyKeepsWhatItDoesNotSet()
     QVERIFY(fileio::decodexml(host, &hosttext) && fileio::decodexml(once, &oncetext));
     const int records = hosttext.indexOf("<QRNScriptGlobalVariables>");
     QCOMPARE(oncetext.left(records), hosttext.left(records));
+    // In an encoding that keeps no state, every byte before and after the
+    // records stays, however else the encoder would write its characters.
     QByteArray encoding;
     fileio::decodexml(host, &hosttext, &encoding);
-    QScopedPointer<QTextEncoder> encoder(QTextCodec::codecForName(encoding)->makeEncoder(QTextCodec::IgnoreHeader));
-    if (encoder->fromUnicode(hosttext) == host)
-        QCOMPARE(once.left(host.indexOf("<QRNScriptGlobalVariables>")), host.left(host.indexOf("<QRNScriptGlobalVariables>")));
+    if (!fileio::keepsstate(encoding)) {
+        QCOMPARE(once.left(host.indexOf("<QRNScriptGlobalVariables>")),
+                 host.left(host.indexOf("<QRNScriptGlobalVariables>")));
+        QCOMPARE(once.mid(once.indexOf("</skinWindows>")), host.mid(host.indexOf("</skinWindows>")));
+    }
     // The other reader reads the same from what was written as from what
     // the host wrote, but for what Apply set.
     QCOMPARE(streamtokens(once), streamtokens(host));
@@ -1261,6 +1355,15 @@ void TestProjectFile::applySplicesOnlyTheRecords_data()
         << layouthost("\n  " + vars + "\n ", "\n   " + win + "\n  ", "\n",
                       "<!DOCTYPE settings [<!NOTATION n SYSTEM \"<!--x--><a>\">]>\n");
     QTest::newRow("an undeclared prefix") << layouthost("\n  <q:x/>\n  " + vars + "\n ", "\n   <q:w/>" + win + "\n  ");
+    // Only the records right under the first skinWindows and the first
+    // options are Apply's: the host's others stay where they stand.
+    QTest::newRow("Tessary windows and variables the host owns elsewhere")
+        << layouthost("\n  " + vars + "\n ",
+                      "\n   <window name=\"Other:skin\">" + win + "</window>\n   " + win + "\n  ")
+               .replace("</settings>", " <backup>\n  <skinWindows>\n   " + QByteArray(win).replace("no", "yes")
+                                           + "\n  </skinWindows>\n  <options>"
+                                           + QByteArray(vars).replace("$Host", "$Kept") + "</options>\n </backup>\n"
+                                           + "</settings>");
 }
 
 void TestProjectFile::applySplicesOnlyTheRecords()
@@ -1282,7 +1385,13 @@ void TestProjectFile::applySplicesOnlyTheRecords()
     QCOMPARE(describe(window), QStringList({"idx2 height=8 visible=yes width=7 x=5 y=6", "idx3 visible=no"}));
     QString text;
     QVERIFY(fileio::decodexml(host, &text));
-    QCOMPARE(back.elementsByTagName("window").size(), text.count("Other:skin") + 1);
+    QDomDocument before;
+    QVERIFY(fileio::parsexml(&before, host));
+    const QVector<QPair<int, int>> set = setelements(text);
+    const int cutwindows = int(std::count_if(set.cbegin(), set.cend(), [&](const QPair<int, int> &element) {
+        return text.midRef(element.first).startsWith(QLatin1String("<window"));
+    }));
+    QCOMPARE(back.elementsByTagName("window").size(), before.elementsByTagName("window").size() - cutwindows + 1);
     QVERIFY(fileio::decodexml(once, &text));
     QVERIFY2(text.contains("<idx2 visible=\"yes\" x=\"5\" y=\"6\" width=\"7\" height=\"8\"/>"), qPrintable(text));
 }
@@ -1366,6 +1475,227 @@ void TestProjectFile::applyHoldsWrittenBytesToTheBound()
     QCOMPARE(int(projectapply::applybytes(plain, sjis, "Tessary", 1.0f, &written).result),
              int(projectapply::Applied::Done));
     QVERIFY(written.startsWith(QByteArray(head).replace("ISO-8859-1", "Shift_JIS") + kanji));
+}
+
+// Records Apply cuts that hold what it writes into, or one another: the
+// edits would overlap, or put a record where nothing is left. Refused,
+// with the host byte for byte and the box told which stands inside which.
+void TestProjectFile::applyRefusesNestedRecords_data()
+{
+    QTest::addColumn<QByteArray>("host");
+    QTest::addColumn<QString>("inner");
+    QTest::addColumn<QString>("outer");
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n";
+    const QByteArray vars = tessaryvariables;
+    const QByteArray win = "<window name=\"Tessary:skin\">\n    <idx1 visible=\"no\"/>\n    %1\n   </window>";
+    const auto host = [&](const QByteArray &top, const QByteArray &inwindow, const QByteArray &bottom = QByteArray()) {
+        return head + top + " <skins>\n  <skinWindows>\n   " + QByteArray(win).replace("%1", inwindow)
+               + "\n  </skinWindows>\n </skins>\n" + bottom + "</settings>\n";
+    };
+    QTest::newRow("first options inside the old window")
+        << host("", "<options>" + vars + "</options>") << "\"options\" (line 7)" << "\"window\" named \"Tessary:skin\" (line 5)";
+    QTest::newRow("first options inside the old window, another options after it")
+        << host("", "<options/>", " <options>\n  " + vars + "\n </options>\n") << "\"options\" (line 7)"
+        << "\"window\" named \"Tessary:skin\" (line 5)";
+    QTest::newRow("skinWindows inside the old variables")
+        << head + " <options>\n  <QRNScriptGlobalVariables>$H=1=1\n   <skinWindows>" + tessarywindow
+               + "</skinWindows>\n  </QRNScriptGlobalVariables>\n </options>\n <skins/>\n</settings>\n"
+        << "\"skinWindows\" (line 5)" << "\"QRNScriptGlobalVariables\" (line 4)";
+    QTest::newRow("the variables inside the old window")
+        << host("", "<options>\n     " + vars + "\n    </options>") << "\"options\" (line 7)"
+        << "\"window\" named \"Tessary:skin\" (line 5)";
+    QTest::newRow("the old window inside the variables")
+        << head + " <options>\n  <QRNScriptGlobalVariables><skins><skinWindows>\n   " + tessarywindow
+               + "\n  </skinWindows></skins></QRNScriptGlobalVariables>\n </options>\n</settings>\n"
+        << "\"skinWindows\" (line 4)" << "\"QRNScriptGlobalVariables\" (line 4)";
+}
+
+void TestProjectFile::applyRefusesNestedRecords()
+{
+    QFETCH(QByteArray, host);
+    QFETCH(QString, inner);
+    QFETCH(QString, outer);
+    ApplyFiles files;
+    QVERIFY(files.write(host));
+    for (int round = 0; round < 3; ++round) {
+        const projectapply::Applied refused = files.apply();
+        QCOMPARE(int(refused.result), int(projectapply::Applied::Nested));
+        QCOMPARE(refused.read.detail, inner + " stands inside " + outer);
+        QCOMPARE(files.host(), host);
+    }
+}
+
+namespace {
+
+// A random element of those Apply looks for, holding random ones down to
+// depth levels, beside blanks, line ends or nothing.
+QByteArray randomelement(QRandomGenerator &random, int depth)
+{
+    static const QByteArray separators[] = {"", "\n", "\n  ", " "};
+    QByteArray children;
+    for (int i = depth > 0 ? random.bounded(4) : 0; i > 0; --i)
+        children += separators[random.bounded(4)] + randomelement(random, depth - 1);
+    children += separators[random.bounded(4)];
+    switch (random.bounded(7)) {
+    case 0:
+        return "<options>" + children + "</options>";
+    case 1:
+        return "<skins>" + children + "</skins>";
+    case 2:
+        return "<skinWindows>" + children + "</skinWindows>";
+    case 3:
+        return "<QRNScriptGlobalVariables>$H" + QByteArray::number(random.bounded(9)) + "=1=1" + children
+               + "</QRNScriptGlobalVariables>";
+    case 4:
+        return "<window name=\"Tessary:skin\"><idx1 visible=\"no\"/>" + children + "</window>";
+    case 5:
+        return "<window name=\"Other:skin\">" + children + "</window>";
+    default:
+        return "<note>" + children + "</note>";
+    }
+}
+
+} // namespace
+
+// Hosts where options, skins, skinWindows, variables and Tessary windows
+// stand inside one another at random depths: each is refused and left
+// byte for byte, or applied so that it reads back with the project's
+// records last in the first skinWindows and the first options, the rest as
+// it was, and Apply 3 gives what Apply 1 gave.
+void TestProjectFile::applyRandomNesting()
+{
+    QRandomGenerator random(47);
+    const QDomDocument project = parsed(projectfixture("$TYX_A=0=1.00000", "<idx2 visible=\"yes\" x=\"5\"/><idx3/>"));
+    int applied = 0;
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray host = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>";
+        for (int i = 1 + random.bounded(3); i > 0; --i)
+            host += "\n " + randomelement(random, 4);
+        host += "\n</settings>\n";
+        QByteArray once;
+        const projectapply::Applied applyone = projectapply::applybytes(project, host, "Tessary", 1.0f, &once);
+        if (applyone.result != projectapply::Applied::Done) {
+            QVERIFY2(applyone.result == projectapply::Applied::Nested, host.constData());
+            QVERIFY(once.isEmpty());
+            ++refused;
+            continue;
+        }
+        ++applied;
+        const QByteArray third = appliedbytes(project, appliedbytes(project, once));
+        QVERIFY2(third == once, host.constData());
+        // A host without a skinWindows gets one, last in its first skins.
+        QString kept = withoutrecords(once, true);
+        if (!host.contains("<skinWindows>"))
+            kept.remove("<skinWindows></skinWindows>");
+        QCOMPARE(kept, withoutrecords(host, true));
+        QDomDocument before;
+        QDomDocument back;
+        QVERIFY(before.setContent(host));
+        QVERIFY2(back.setContent(once), once.constData());
+        if (!first(before, "skinWindows").isNull() || !first(before, "skins").isNull()) {
+            const QDomElement window = first(back, "skinWindows").lastChildElement();
+            QCOMPARE(window.attribute("name"), QString("Tessary:skin"));
+            QCOMPARE(describe(window), QStringList({"idx2 visible=yes x=5", "idx3 visible="}));
+        }
+        if (!first(before, "options").isNull()) {
+            const QDomElement variables = first(back, "options").lastChildElement();
+            QCOMPARE(variables.tagName(), QString("QRNScriptGlobalVariables"));
+            QVERIFY2(variables.text().startsWith("$TYX_A=0=1.00000"), qPrintable(variables.text()));
+        }
+    }
+    // Both ways are taken often.
+    QVERIFY2(applied > 1000 && refused > 100, qPrintable(QString("%1 %2").arg(applied).arg(refused)));
+}
+
+// A backup of the host's settings picked as a project: its first
+// skinWindows holds another skin's window before the Tessary one, whose
+// placements are applied. A project with only another skin's window holds
+// no layout.
+void TestProjectFile::applyTakesTheTessaryLayout()
+{
+    const QByteArray backup = "<settings><screenwidth>1920</screenwidth><options><QRNScriptGlobalVariables>$TYX_B=0=2"
+                              "</QRNScriptGlobalVariables></options><skins><skinWindows>"
+                              "<window name=\"Other:skin\"><idx1 visible=\"yes\" x=\"1\"/></window>"
+                              "<window name=\"Tessary:skin\"><idx2 visible=\"yes\" x=\"2\"/><idx3 visible=\"no\"/></window>"
+                              "</skinWindows></skins></settings>";
+    const QByteArray host = hostfixture("$TYX_OLD=0=1", tessarywindow);
+    const QDomDocument applied = appliedto(parsed(backup), host);
+    const QDomElement record = first(applied, "skinWindows");
+    QCOMPARE(describe(record), QStringList{"window name=Tessary:skin"});
+    QCOMPARE(describe(record.lastChildElement()), QStringList({"idx2 visible=yes x=2", "idx3 visible=no"}));
+
+    QByteArray written = "untouched";
+    const QDomDocument other = parsed(QByteArray(backup).replace("Tessary:skin", "Another:skin"));
+    QCOMPARE(int(projectapply::applybytes(other, host, "Tessary", 1.0f, &written).result),
+             int(projectapply::Applied::NoLayout));
+    QVERIFY(written.isEmpty());
+}
+
+// A reference to an entity that no document type declares reads as
+// nothing: the variables that hold one would be written back without it.
+void TestProjectFile::applyRefusesReferencesItWouldLose_data()
+{
+    QTest::addColumn<QByteArray>("hostvariables");
+    QTest::addColumn<QByteArray>("projectvariables");
+    QTest::addColumn<int>("result");
+    QTest::newRow("in the host's own variables") << QByteArray("$QRN_mine=0=1&nbsp;5") << QByteArray("$TYX_A=0=1")
+                                                 << int(projectapply::Applied::HostUnread);
+    QTest::newRow("in the host's variables, beside a character reference")
+        << QByteArray("$QRN_mine=0=&#49;&nbsp;") << QByteArray("$TYX_A=0=1") << int(projectapply::Applied::HostUnread);
+    QTest::newRow("in the project's variables") << QByteArray("$QRN_mine=0=15") << QByteArray("$TYX_A=0=1&nbsp;2")
+                                                << int(projectapply::Applied::ProjectUnread);
+}
+
+void TestProjectFile::applyRefusesReferencesItWouldLose()
+{
+    QFETCH(QByteArray, hostvariables);
+    QFETCH(QByteArray, projectvariables);
+    QFETCH(int, result);
+    ApplyFiles files;
+    const QByteArray host = hostfixture(hostvariables, tessarywindow);
+    QVERIFY(testsupport::writeFile(files.hostpath, host));
+    QVERIFY(testsupport::writeFile(files.projectpath,
+                                   "<project>\n<QRNScriptGlobalVariables>" + projectvariables
+                                       + "</QRNScriptGlobalVariables>\n<skinWindows>" + tessarywindow
+                                       + "</skinWindows></project>"));
+    const projectapply::Applied refused = files.apply();
+    QCOMPARE(int(refused.result), result);
+    QCOMPARE(refused.read.problem, XmlProblem::Malformed);
+    const QString text = fileio::xmlproblemtext(refused.read, "F");
+    QVERIFY2(text.startsWith("F is not well-formed XML: its variables refer to the entity \"nbsp\""), qPrintable(text));
+    QCOMPARE(refused.read.line, result == int(projectapply::Applied::HostUnread) ? 5 : 2);
+    QCOMPARE(files.host(), host);
+}
+
+// The project's width is told after Apply, applied or refused, and the
+// check before writing comes to what Apply does without writing.
+void TestProjectFile::applyKeepsProjectWidthAndChecksWithoutWriting()
+{
+    ApplyFiles files;
+    const QByteArray host = hostfixture("$H=1=1", tessarywindow);
+    const QByteArray narrow = "<screenwidth>1280</screenwidth><screenheight>720</screenheight>";
+    QVERIFY(testsupport::writeFile(files.hostpath, host));
+    QVERIFY(testsupport::writeFile(files.projectpath, projectfixture("$TYX_A=0=1", "<idx1 x=\"640\"/>", narrow)));
+    const projectapply::Applied checked = projectapply::checkfile(files.projectpath, files.hostpath, "Tessary", 1920);
+    QCOMPARE(int(checked.result), int(projectapply::Applied::Done));
+    QCOMPARE(checked.projectwidth, 1280);
+    QCOMPARE(files.host(), host);
+
+    const projectapply::Applied applied = files.apply();
+    QCOMPARE(int(applied.result), int(projectapply::Applied::Done));
+    QCOMPARE(applied.projectwidth, 1280);
+    QCOMPARE(first(parsed(files.host()), "idx1").attribute("x"), QString("960"));
+
+    const QByteArray nested = hostfixture("$H=1=1", "<window name=\"Tessary:skin\"><options/></window>")
+                                  .replace("<options>", "<prefs>").replace("</options>", "</prefs>");
+    QVERIFY(testsupport::writeFile(files.hostpath, nested));
+    for (const auto &run : {&projectapply::checkfile, &projectapply::applyfile}) {
+        const projectapply::Applied refused = run(files.projectpath, files.hostpath, "Tessary", 1920);
+        QCOMPARE(int(refused.result), int(projectapply::Applied::Nested));
+        QCOMPARE(refused.projectwidth, 1280);
+        QCOMPARE(files.host(), nested);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)

@@ -44,6 +44,8 @@ private slots:
     void unwritableName();
     void charactersPastTheBmp_data();
     void charactersPastTheBmp();
+    void overlappingEditsRefused_data();
+    void overlappingEditsRefused();
 };
 
 void TestXmlSplice::spansOfElements()
@@ -118,17 +120,13 @@ void TestXmlSplice::cutAndAppend()
     QVERIFY(xmlsplice::elementspans(text, &spans, &why));
     const int cutindex = indexof(text, spans, "x");
     const QVector<xmlsplice::Edit> cuts{xmlsplice::cut(text, spans.at(cutindex))};
-    const QString cuttext = xmlsplice::edited(text, cuts);
-    spans[cutindex].start = -1;
-    for (xmlsplice::Span &span : spans) {
-        if (span.start >= 0) {
-            for (int *position : {&span.start, &span.innerstart, &span.innerend, &span.end})
-                *position = xmlsplice::aftercuts(*position, cuts);
-        }
-    }
+    QString cuttext;
+    QVERIFY(xmlsplice::edited(text, cuts, &cuttext));
+    xmlsplice::movespans(&spans, cuts);
     xmlsplice::Edit insert;
     QVERIFY(xmlsplice::appendchild(cuttext, spans, indexof(cuttext, spans, "p"), record(), latin1, &insert));
-    const QString once = xmlsplice::edited(cuttext, {insert});
+    QString once;
+    QVERIFY(xmlsplice::edited(cuttext, {insert}, &once));
     QCOMPARE(once, expected);
 }
 
@@ -177,6 +175,46 @@ void TestXmlSplice::charactersPastTheBmp()
     QString out;
     QVERIFY(xmlsplice::elementtext(element, answer, QString(), QString(), QString(), &out));
     QCOMPARE(out, "<r v=\"" + expected + "\">" + expected + "</r>");
+}
+
+// Edits that overlap stand for no edit of the text: they are refused,
+// never merged. An insertion may stand at either end of a cut.
+void TestXmlSplice::overlappingEditsRefused_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("expected");   // empty: refused
+    QTest::newRow("insertion at the cut's start") << 2 << 2 << "ab+fgh";
+    QTest::newRow("insertion at the cut's end") << 5 << 5 << "ab+fgh";
+    QTest::newRow("cut right after it") << 5 << 6 << "ab+gh";
+    QTest::newRow("insertion inside the cut") << 3 << 3 << QString();
+    QTest::newRow("cut overlapping its end") << 4 << 6 << QString();
+    QTest::newRow("cut overlapping its start") << 1 << 3 << QString();
+    QTest::newRow("cut inside it") << 3 << 4 << QString();
+    QTest::newRow("the same cut") << 2 << 5 << QString();
+    QTest::newRow("cut past the text") << 7 << 9 << QString();
+}
+
+void TestXmlSplice::overlappingEditsRefused()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, expected);
+    const QString text = QStringLiteral("abcdefgh");
+    xmlsplice::Edit cut;
+    cut.from = 2;
+    cut.to = 5;
+    xmlsplice::Edit other;
+    other.from = from;
+    other.to = to;
+    other.text = from == to ? QStringLiteral("+") : QString();
+    if (from != to && from >= 5)
+        cut.text = QStringLiteral("+");
+    QString out = QStringLiteral("untouched");
+    QCOMPARE(xmlsplice::edited(text, {cut, other}, &out), !expected.isEmpty());
+    QCOMPARE(out, expected.isEmpty() ? QStringLiteral("untouched") : expected);
+    // In either order.
+    QCOMPARE(xmlsplice::edited(text, {other, cut}, &out), !expected.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestXmlSplice)
