@@ -7,11 +7,13 @@
 #include <quazipfileinfo.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -79,6 +81,22 @@ bool packfolder(const QString &folder, QIODevice &device)
     return complete && zip.getZipError() == ZIP_OK;
 }
 
+// Whether every file below folder reads to its end.
+bool readsthrough(const QString &folder)
+{
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        while (!file.atEnd()) {
+            if (file.read(1 << 20).isEmpty() || file.error() != QFileDevice::NoError)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 qint64 skinentrylimit(const QString &entry)
@@ -140,8 +158,16 @@ bool CopressDir(const QString &Zipfile, const QString &Directory, QString *why)
     // host's skins folder nor destroys the one that was there, no scratch
     // goes where other users could reach it, and the archive, as large as
     // the sheet where its pixels are noise, is never held in memory.
-    return fileio::writestreamed(Zipfile, [&](QIODevice &file) { return packfolder(Directory, file); },
-                                 QStringLiteral("the files in ") + QDir::toNativeSeparators(Directory)
-                                     + QStringLiteral(" could not be packed"),
-                                 why);
+    const QString unpackable = QStringLiteral("the files in ") + QDir::toNativeSeparators(Directory)
+                               + QStringLiteral(" could not be packed");
+    QString reason;
+    const bool written = fileio::writestreamed(
+        Zipfile, [&](QIODevice &file) { return packfolder(Directory, file); }, unpackable, &reason);
+    // Every write taken and every file readable: the packer's compressor
+    // found no memory for its buffers.
+    if (!written && reason == unpackable && QFileInfo(Directory).isDir() && readsthrough(Directory))
+        throw std::bad_alloc();
+    if (why && !written)
+        *why = reason;
+    return written;
 }

@@ -111,7 +111,7 @@ void ImageSheet::start(int width, int height, const QColor &background)
     // sheet painted the same way) and only a frame is painted, which gives
     // the very pixels of painting the whole rectangle.
     const int frame = 2;
-    QImage sample(4 * frame, 4 * frame, QImage::Format_ARGB32_Premultiplied);
+    QImage sample = fileio::madepicture(QImage(4 * frame, 4 * frame, QImage::Format_ARGB32_Premultiplied));
     sample.fill(Qt::transparent);
     {
         QPainter painter(&sample);
@@ -250,7 +250,7 @@ QImage ImageSheet::image() const
 {
     if (m_width <= 0 || m_height <= 0)
         return QImage();
-    return fileio::convertedpicture(rows(), QImage::Format_ARGB32);
+    return fileio::madepicture(fileio::convertedpicture(rows(), QImage::Format_ARGB32));
 }
 
 bool ImageSheet::save(const QString &path, QString *why) const
