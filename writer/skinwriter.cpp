@@ -45,8 +45,8 @@ QImage previewbase(const QString &path)
     const QImage decoded(path);
     if (decoded.isNull() && !isbuiltin)
         return QImage();
-    const QImage picture = fileio::madepicture(
-        fileio::convertedpicture(fileio::madepicture(decoded), QImage::Format_ARGB32_Premultiplied));
+    const QImage picture =
+        fileio::madepicture(fileio::convertedpicture(decoded, QImage::Format_ARGB32_Premultiplied));
     if (isbuiltin) {
         builtinpath = path;
         builtin = picture;
@@ -244,9 +244,12 @@ bool SkinWriter::editpreview(const QString &path)
 {
     // The picture painted onto a transparent image is the picture itself,
     // premultiplied.
-    QImage preview = previewbase(path);
-    if (preview.isNull())
+    const QImage base = previewbase(path);
+    if (base.isNull())
         return false;
+    // The name goes onto a copy: the decoded built-in picture stays for the
+    // next run.
+    QImage preview = fileio::madepicture(base.copy());
     QPainter painter(&preview);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::white);

@@ -5,6 +5,7 @@
 #include "support/addressspacelimit.h"
 
 #include "writerrig.h"
+#include "support/picturecompare.h"
 #include "support/testsupport.h"
 
 #include <QPainter>
@@ -100,6 +101,8 @@ private slots:
     void placement_data();
     void placement();
     void background();
+    void backgroundasthewholerectangle_data();
+    void backgroundasthewholerectangle();
     void shelves();
     void piecesizes_data();
     void piecesizes();
@@ -203,6 +206,50 @@ void TestImageSheet::background()
         QCOMPARE(qAlpha(pixel), 255);
         QVERIFY2(qBlue(pixel) < 30, qPrintable(QString::number(pixel, 16)));
     }
+}
+
+void TestImageSheet::backgroundasthewholerectangle_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("colour");
+    const QColor opaque(10, 200, 30);
+    const QColor faint(200, 100, 50, 128);
+    QTest::newRow("1 x 1") << QSize(1, 1) << opaque;
+    QTest::newRow("8 x 8, as small as painted") << QSize(8, 8) << faint;
+    QTest::newRow("9 x 9, as small as copied") << QSize(9, 9) << faint;
+    QTest::newRow("9 x 300") << QSize(9, 300) << opaque;
+    QTest::newRow("300 x 9") << QSize(300, 9) << faint;
+    QTest::newRow("transparent background") << QSize(161, 91) << QColor(Qt::transparent);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << faint;
+    QTest::newRow("3841 x 2161") << QSize(3841, 2161) << opaque;
+}
+
+// The sheet starts with the pixels of painting its background whole, at
+// every size, with any colour.
+void TestImageSheet::backgroundasthewholerectangle()
+{
+    QFETCH(QSize, size);
+    QFETCH(QColor, colour);
+    int packx = 0, packy = 0, packbottom = 0;
+    ImageSheet sheet(packx, packy, packbottom);
+    sheet.start(size.width(), size.height(), colour);
+
+    QImage painted(size, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen = painter.pen();
+        pen.setWidth(0);
+        painter.setPen(pen);
+        painter.setBrush(QColor(0, 0, 0));
+        painter.drawRect(0, 0, size.width(), size.height());
+        painter.setBrush(colour);
+        painter.drawRect(0, 0, size.width(), size.height());
+    }
+    const QString difference =
+        testsupport::picturedifference(sheet.image(), painted.convertToFormat(QImage::Format_ARGB32));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestImageSheet::shelves()
