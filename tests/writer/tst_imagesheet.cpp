@@ -40,6 +40,24 @@ struct SheetRig : WriterRig
     }
 };
 
+// A background painted whole: the rectangle filled black and then in its
+// colour, each outlined by a hairline pen, with antialiasing.
+QImage paintedbackground(const QSize &size, const QColor &back)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen = painter.pen();
+    pen.setWidth(0);
+    painter.setPen(pen);
+    painter.setBrush(QColor(0, 0, 0));
+    painter.drawRect(0, 0, size.width(), size.height());
+    painter.setBrush(back);
+    painter.drawRect(0, 0, size.width(), size.height());
+    return image;
+}
+
 // The sheet made the long way: every step reads the saved sheet, paints it
 // onto a new transparent image with the change over it, and saves it again.
 class FileSheet
@@ -50,19 +68,7 @@ public:
     void start(int width, int height, const QColor &back)
     {
         m_packx = m_packy = m_packbottom = 0;
-        QImage image(width, height, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen = painter.pen();
-        pen.setWidth(0);
-        painter.setPen(pen);
-        painter.setBrush(QColor(0, 0, 0));
-        painter.drawRect(0, 0, width, height);
-        painter.setBrush(back);
-        painter.drawRect(0, 0, width, height);
-        painter.end();
-        image.save(m_sheet);
+        paintedbackground(QSize(width, height), back).save(m_sheet);
     }
 
     void merge(int oldX, int oldY, int oldW, int oldH, float fx, float fy)
@@ -233,22 +239,7 @@ void TestImageSheet::backgroundasthewholerectangle()
     int packx = 0, packy = 0, packbottom = 0;
     ImageSheet sheet(packx, packy, packbottom);
     sheet.start(size.width(), size.height(), colour);
-
-    QImage painted(size, QImage::Format_ARGB32_Premultiplied);
-    painted.fill(Qt::transparent);
-    {
-        QPainter painter(&painted);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen = painter.pen();
-        pen.setWidth(0);
-        painter.setPen(pen);
-        painter.setBrush(QColor(0, 0, 0));
-        painter.drawRect(0, 0, size.width(), size.height());
-        painter.setBrush(colour);
-        painter.drawRect(0, 0, size.width(), size.height());
-    }
-    const QString difference =
-        testsupport::picturedifference(sheet.image(), painted.convertToFormat(QImage::Format_ARGB32));
+    const QString difference = testsupport::picturedifference(sheet.image(), paintedbackground(size, colour));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
