@@ -56,13 +56,22 @@ struct Outcome
     long counted = 0;        // the large allocations the run asked for
 };
 
-// Create Skin of the project on the Tessary skin zip, with the alternative
-// icons, over an earlier skin of the same name. From the start of phase
-// from, the failat-th allocation of at least least bytes fails (none for 0).
-Outcome createskin(const QString &tessaryzip, const QString &project, long failat, std::size_t least,
-                   Phase from = Phase::Unpack)
+// Where in a run allocations are counted, and the run's desktop: from the
+// start of phase from until the start of phase until.
+struct Stretch
 {
-    HeadlessJob rig(tessaryzip, QStringLiteral("Failing"), 1920, 1080);
+    QSize desktop{1920, 1080};
+    Phase from = Phase::Unpack;
+    Phase until = Phase::CleanUp;
+};
+
+// Create Skin of the project on the Tessary skin zip, with the alternative
+// icons, over an earlier skin of the same name. Within the stretch, the
+// failat-th allocation of at least least bytes fails (none for 0).
+Outcome createskin(const QString &tessaryzip, const QString &project, long failat, std::size_t least,
+                   const Stretch &stretch = {})
+{
+    HeadlessJob rig(tessaryzip, QStringLiteral("Failing"), stretch.desktop.width(), stretch.desktop.height());
     rig.writer.icons = IconOption::Alternative;
     rig.paths.previewpicture = previewinrun;
     rig.writer.editpreview(previewbefore);
@@ -77,15 +86,22 @@ Outcome createskin(const QString &tessaryzip, const QString &project, long faila
     CreateSkinJob job(rig.model, rig.paths, rig.steps());
     job.makefolders();
     std::unique_ptr<FailingAllocation> failing;
+    const auto stop = [&] {
+        if (!failing)
+            return;
+        outcome.failed = failing->failed();
+        outcome.counted = failing->counted();
+        failing.reset();
+    };
     job.phasestarted = [&](Phase phase) {
-        if (phase == from)
+        if (phase == stretch.from)
             failing.reset(new FailingAllocation(failat, least));
+        if (phase == stretch.until)
+            stop();
     };
     if (job.unpack())
         outcome.failure = job.readproject(project) ? job.build() : Failure::Prepare;
-    outcome.failed = failing && failing->failed();
-    outcome.counted = failing ? failing->counted() : 0;
-    failing.reset();
+    stop();
     outcome.text = job.failuretext(outcome.failure);
     outcome.sourcezip = rig.paths.sourcezip;
     outcome.skins = entriesof(skins);
@@ -138,7 +154,8 @@ private slots:
     void newSkinFilesWithAFailedAllocation();
 
 private:
-    Outcome m_reference;
+    // The skin made without a failure, for each desktop.
+    QMap<int, Outcome> m_references;
 };
 
 void TestFailedAllocations::initTestCase()
@@ -147,26 +164,49 @@ void TestFailedAllocations::initTestCase()
         QSKIP("the address sanitizer has its own allocator, and aborts on a failed allocation");
     if (!QFile::exists(builtintessary) || !QFile::exists(builtindemo))
         QSKIP("the built-in Tessary skin or demo projects are not there");
-    m_reference = createskin(builtintessary, builtindemo, 0, large);
-    QCOMPARE(int(m_reference.failure), int(Failure::None));
-    QVERIFY(m_reference.counted > 10);
+    for (const int width : {1920, 7680}) {
+        const Outcome reference =
+            createskin(builtintessary, builtindemo, 0, large, {QSize(width, width * 9 / 16)});
+        QCOMPARE(int(reference.failure), int(Failure::None));
+        QVERIFY(reference.counted > 10);
+        m_references.insert(width, reference);
+    }
 }
 
 void TestFailedAllocations::createSkinWithAFailedAllocation_data()
 {
+    QTest::addColumn<QSize>("desktop");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("until");
     QTest::addColumn<int>("failat");
-    // Every large allocation of the run in turn, and one past the last.
-    const long count = FailingAllocation::isavailable() ? createskin(builtintessary, builtindemo, 0, large).counted : 0;
-    for (long failat = 1; failat <= count + 1; ++failat)
-        QTest::addRow("allocation %ld of %ld", failat, count) << int(failat);
+    if (!FailingAllocation::isavailable())
+        return;
+    // Every large allocation of a run in turn, and one past the last; on an
+    // 8K desktop, where every run takes seconds, those of the sheet's start,
+    // whose background then covers 33 million pixels.
+    const QVector<Stretch> stretches = {{QSize(1920, 1080), Phase::Unpack, Phase::CleanUp},
+                                        {QSize(7680, 4320), Phase::StartSheet, Phase::Prune}};
+    for (const Stretch &stretch : stretches) {
+        const long count = createskin(builtintessary, builtindemo, 0, large, stretch).counted;
+        for (long failat = 1; failat <= count + 1; ++failat) {
+            QTest::addRow("%dx%d %s, allocation %ld of %ld", stretch.desktop.width(), stretch.desktop.height(),
+                          qPrintable(CreateSkinJob::phasename(stretch.from)), failat, count)
+                << stretch.desktop << int(stretch.from) << int(stretch.until) << int(failat);
+        }
+    }
 }
 
 // Wherever the one allocation fails, the run says so and the skins folder
 // stays as it was, or the skin is the one made with nothing failing.
 void TestFailedAllocations::createSkinWithAFailedAllocation()
 {
+    QFETCH(QSize, desktop);
+    QFETCH(int, from);
+    QFETCH(int, until);
     QFETCH(int, failat);
-    const Outcome outcome = createskin(builtintessary, builtindemo, failat, large);
+    const Outcome outcome =
+        createskin(builtintessary, builtindemo, failat, large, {desktop, Phase(from), Phase(until)});
+    const Outcome &reference = m_references[desktop.width()];
     if (outcome.failure != Failure::None) {
         QVERIFY(outcome.failed);
         QVERIFY2(outcome.text.startsWith("Skin has not been created.\nThere is not enough memory to "),
@@ -175,10 +215,10 @@ void TestFailedAllocations::createSkinWithAFailedAllocation()
         QCOMPARE(outcome.target, QByteArray("an earlier skin"));
         return;
     }
-    QCOMPARE(outcome.document, m_reference.document);
-    QVERIFY2(outcome.sheet == m_reference.sheet,
-             qPrintable(testsupport::encodedpicturedifference(outcome.sheet, m_reference.sheet, 0)));
-    QVERIFY(outcome.preview == m_reference.preview);
+    QCOMPARE(outcome.document, reference.document);
+    QVERIFY2(outcome.sheet == reference.sheet,
+             qPrintable(testsupport::encodedpicturedifference(outcome.sheet, reference.sheet, 0)));
+    QVERIFY(outcome.preview == reference.preview);
 }
 
 void TestFailedAllocations::tessaryPictureDecoding_data()
@@ -214,7 +254,7 @@ void TestFailedAllocations::tessaryPictureDecoding()
     // The decoded picture is the first allocation of its size once the
     // document is written.
     const std::size_t pixels = 240 * 180 * 4;
-    const Outcome outcome = createskin(zip, project, failat, pixels, Phase::WriteDocument);
+    const Outcome outcome = createskin(zip, project, failat, pixels, {QSize(1920, 1080), Phase::WriteDocument});
     QCOMPARE(outcome.failed, failat > 0);
     QCOMPARE(outcome.text, "Skin has not been created.\n"
                                + QString(reason).replace("<zip>", outcome.sourcezip));
