@@ -5,6 +5,7 @@
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
+#include <zlib.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -47,18 +48,33 @@ bool entriesaresafe(const QList<QuaZipFileInfo64> &entries, const QDir &target)
 // there, the picture may be missing (the job then stops when it moves it).
 const char *const skinentries[] = {"skin.xml", "skin.png"};
 
+// Throws std::bad_alloc when the entry's inflater found no memory; on
+// opening, the reader's own buffers are the only thing that fails as an
+// internal error.
+void checkinflatermemory(const QuaZipFile &entry, bool opening = false)
+{
+    const int error = entry.getZipError();
+    if (error == Z_MEM_ERROR || (opening && error == UNZ_INTERNALERROR))
+        throw std::bad_alloc();
+}
+
 // Reads one entry whole; false when it cannot be read, is not as long as
-// its header says, or fails its check sum.
+// its header says, or fails its check sum. With no memory for the
+// inflater it throws std::bad_alloc.
 bool readentry(QuaZip &zip, const QuaZipFileInfo64 &info, QByteArray *bytes)
 {
     if (!zip.setCurrentFile(info.name, QuaZip::csSensitive))
         return false;
     QuaZipFile entry(&zip);
-    if (!entry.open(QIODevice::ReadOnly))
+    if (!entry.open(QIODevice::ReadOnly)) {
+        checkinflatermemory(entry, true);
         return false;
+    }
     // The reader never hands out more than the header declares, and the
     // caller has bounded that.
     *bytes = entry.read(qint64(info.uncompressedSize) + 1);
+    // Closing sets the entry's error afresh.
+    checkinflatermemory(entry);
     entry.close();
     return entry.getZipError() == UNZ_OK && quint64(bytes->size()) == info.uncompressedSize;
 }

@@ -152,6 +152,8 @@ private slots:
     void tessaryPictureDecoding();
     void newSkinFilesWithAFailedAllocation_data();
     void newSkinFilesWithAFailedAllocation();
+    void unpackingWithAFailedAllocation_data();
+    void unpackingWithAFailedAllocation();
 
 private:
     // The skin made without a failure, for each desktop.
@@ -345,6 +347,57 @@ void TestFailedAllocations::newSkinFilesWithAFailedAllocation()
         QVERIFY(testsupport::readFile(target) == testsupport::readFile(reference));
     }
     QCOMPARE(entriesof(folder.filePath("skins")), QStringList("target"));
+}
+
+// The unzipper's buffers and window are smaller than the allocations
+// counted elsewhere.
+const std::size_t unzipbuffer = 16 * 1024;
+
+void TestFailedAllocations::unpackingWithAFailedAllocation_data()
+{
+    QTest::addColumn<int>("failat");
+    long count = 0;
+    if (FailingAllocation::isavailable() && QFile::exists(builtintessary)) {
+        QTemporaryDir folder;
+        FailingAllocation failing(0, unzipbuffer);
+        DecopressDir(builtintessary, folder.filePath("extracts"));
+        count = failing.counted();
+    }
+    for (long failat = 1; failat <= count + 1; ++failat)
+        QTest::addRow("allocation %ld of %ld", failat, count) << int(failat);
+}
+
+// Unpacking the Tessary skin runs short anywhere: it says so as running out
+// of memory, having written nothing, or unpacks what it unpacks with all the
+// memory; never a skin that "could not be unpacked".
+void TestFailedAllocations::unpackingWithAFailedAllocation()
+{
+    QFETCH(int, failat);
+    if (!FailingAllocation::isavailable())
+        QSKIP("the address sanitizer has its own allocator, and aborts on a failed allocation");
+    QTemporaryDir folder;
+    const QString extracts = folder.filePath("extracts");
+    bool unpacked = false;
+    bool outofmemory = false;
+    bool failed = false;
+    {
+        FailingAllocation failing(failat, unzipbuffer);
+        try {
+            unpacked = DecopressDir(builtintessary, extracts);
+        } catch (const std::bad_alloc &) {
+            outofmemory = true;
+        }
+        failed = failing.failed();
+    }
+    QVERIFY(unpacked != outofmemory);
+    if (outofmemory) {
+        QVERIFY(failed);
+        QCOMPARE(entriesof(extracts), QStringList());
+        return;
+    }
+    QCOMPARE(entriesof(extracts), QStringList({"skin.png", "skin.xml"}));
+    for (const char *name : {"skin.png", "skin.xml"})
+        QVERIFY(testsupport::readFile(extracts + "/" + name) == skinzip::entry(builtintessary, QString(name)));
 }
 
 QTEST_MAIN(TestFailedAllocations)
