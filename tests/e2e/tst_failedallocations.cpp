@@ -139,6 +139,28 @@ QImage noise(int width, int height)
     return image;
 }
 
+// What came of a step with one allocation failing: whether it was done, or
+// threw std::bad_alloc, and whether the allocation did fail.
+struct Attempt
+{
+    bool done = false;
+    bool outofmemory = false;
+    bool failed = false;
+};
+
+Attempt attemptwithfailure(long failat, std::size_t least, const std::function<bool()> &step)
+{
+    Attempt attempt;
+    FailingAllocation failing(failat, least);
+    try {
+        attempt.done = step();
+    } catch (const std::bad_alloc &) {
+        attempt.outofmemory = true;
+    }
+    attempt.failed = failing.failed();
+    return attempt;
+}
+
 } // namespace
 
 class TestFailedAllocations : public QObject
@@ -322,23 +344,11 @@ void TestFailedAllocations::newSkinFilesWithAFailedAllocation()
     const QString reference = folder.filePath("reference");
     QVERIFY(files.write(reference));
     QVERIFY(testsupport::writeFile(target, "as it was"));
-    const auto write = [&](const QString &path) { return files.write(path); };
 
-    bool written = false;
-    bool outofmemory = false;
-    bool failed = false;
-    {
-        FailingAllocation failing(failat, large);
-        try {
-            written = write(target);
-        } catch (const std::bad_alloc &) {
-            outofmemory = true;
-        }
-        failed = failing.failed();
-    }
-    QVERIFY(written != outofmemory);
-    if (outofmemory) {
-        QVERIFY(failed);
+    const Attempt attempt = attemptwithfailure(failat, large, [&] { return files.write(target); });
+    QVERIFY(attempt.done != attempt.outofmemory);
+    if (attempt.outofmemory) {
+        QVERIFY(attempt.failed);
         QCOMPARE(testsupport::readFile(target), QByteArray("as it was"));
     } else if (zip) {
         QCOMPARE(skinzip::entry(target, "skin.png"), skinzip::entry(reference, "skin.png"));
@@ -377,21 +387,11 @@ void TestFailedAllocations::unpackingWithAFailedAllocation()
         QSKIP("the address sanitizer has its own allocator, and aborts on a failed allocation");
     QTemporaryDir folder;
     const QString extracts = folder.filePath("extracts");
-    bool unpacked = false;
-    bool outofmemory = false;
-    bool failed = false;
-    {
-        FailingAllocation failing(failat, unzipbuffer);
-        try {
-            unpacked = DecopressDir(builtintessary, extracts);
-        } catch (const std::bad_alloc &) {
-            outofmemory = true;
-        }
-        failed = failing.failed();
-    }
-    QVERIFY(unpacked != outofmemory);
-    if (outofmemory) {
-        QVERIFY(failed);
+    const Attempt attempt =
+        attemptwithfailure(failat, unzipbuffer, [&] { return DecopressDir(builtintessary, extracts); });
+    QVERIFY(attempt.done != attempt.outofmemory);
+    if (attempt.outofmemory) {
+        QVERIFY(attempt.failed);
         QCOMPARE(entriesof(extracts), QStringList());
         return;
     }
