@@ -229,8 +229,16 @@ bool writepng(const QString &path, const QImage &image, int quality, QString *wh
         return failed(why, unencodable);
     // The sheet's PNG is about as large as its pixels where they are noise:
     // encoded into memory first, it would be held twice.
-    return writestreamed(path, [&](QIODevice &file) { return image.save(&file, "PNG", quality); }, unencodable,
-                         why);
+    QString reason;
+    const bool written = writestreamed(
+        path, [&](QIODevice &file) { return image.save(&file, "PNG", quality); }, unencodable, &reason);
+    // With every write taken, the encoder fails on a picture of PNG's sizes
+    // only when its buffers find no memory.
+    if (!written && reason == unencodable)
+        throw std::bad_alloc();
+    if (why && !written)
+        *why = reason;
+    return written;
 }
 
 bool copyfile(const QString &from, const QString &to, QString *why)

@@ -103,7 +103,8 @@ int longestwritablename(const QString &folder, long (*statedlimit)(const QString
 
 // Encodes image as PNG (quality as QImage::save takes it) straight into
 // the file, as writestreamed writes; false, with why set as there, when it
-// cannot be encoded or written.
+// is null or cannot be written. When the encoder runs out of memory it
+// throws std::bad_alloc, the file left as it was.
 bool writepng(const QString &path, const QImage &image, int quality = -1, QString *why = nullptr);
 
 // Copies a regular file with the same guarantees as writefile, streamed;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <new>
 
 namespace {
 
@@ -115,6 +116,13 @@ QPixmap picturepixmap(const QImage &image)
     if (format == image.format() || reinterpreted)
         return QPixmap::fromImage(image);
     return QPixmap::fromImage(convertedpicture(image, format));
+}
+
+QImage madepicture(QImage picture)
+{
+    if (picture.isNull())
+        throw std::bad_alloc();
+    return picture;
 }
 
 } // namespace fileio

@@ -26,4 +26,13 @@ QImage convertedpicture(const QImage &image, QImage::Format format);
 // picture's alpha.
 QPixmap picturepixmap(const QImage &image);
 
+// Checks a picture that a call made where nothing but memory could be
+// wanting: a copy, a conversion or a scaling of a picture that is not null,
+// a picture built into the program, a new picture of a size within its
+// bounds. Such a call gives a null picture only when there was no memory for
+// it; that is thrown as std::bad_alloc, which the work a user started
+// answers with its box, so that no step goes on with (or draws) a picture
+// that is not there. Returns the picture otherwise.
+QImage madepicture(QImage picture);
+
 } // namespace fileio

@@ -5,13 +5,16 @@
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
+#include <zlib.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -45,18 +48,33 @@ bool entriesaresafe(const QList<QuaZipFileInfo64> &entries, const QDir &target)
 // there, the picture may be missing (the job then stops when it moves it).
 const char *const skinentries[] = {"skin.xml", "skin.png"};
 
+// Throws std::bad_alloc when the entry's inflater found no memory; on
+// opening, the reader's own buffers are the only thing that fails as an
+// internal error.
+void checkinflatermemory(const QuaZipFile &entry, bool opening = false)
+{
+    const int error = entry.getZipError();
+    if (error == Z_MEM_ERROR || (opening && error == UNZ_INTERNALERROR))
+        throw std::bad_alloc();
+}
+
 // Reads one entry whole; false when it cannot be read, is not as long as
-// its header says, or fails its check sum.
+// its header says, or fails its check sum. With no memory for the
+// inflater it throws std::bad_alloc.
 bool readentry(QuaZip &zip, const QuaZipFileInfo64 &info, QByteArray *bytes)
 {
     if (!zip.setCurrentFile(info.name, QuaZip::csSensitive))
         return false;
     QuaZipFile entry(&zip);
-    if (!entry.open(QIODevice::ReadOnly))
+    if (!entry.open(QIODevice::ReadOnly)) {
+        checkinflatermemory(entry, true);
         return false;
+    }
     // The reader never hands out more than the header declares, and the
     // caller has bounded that.
     *bytes = entry.read(qint64(info.uncompressedSize) + 1);
+    // Closing sets the entry's error afresh.
+    checkinflatermemory(entry);
     entry.close();
     return entry.getZipError() == UNZ_OK && quint64(bytes->size()) == info.uncompressedSize;
 }
@@ -77,6 +95,22 @@ bool packfolder(const QString &folder, QIODevice &device)
     const bool complete = JlCompress::compressSubDir(&zip, folder, folder, true, QDir::Filters());
     zip.close();
     return complete && zip.getZipError() == ZIP_OK;
+}
+
+// Whether every file below folder reads to its end.
+bool readsthrough(const QString &folder)
+{
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        while (!file.atEnd()) {
+            if (file.read(1 << 20).isEmpty() || file.error() != QFileDevice::NoError)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -140,8 +174,16 @@ bool CopressDir(const QString &Zipfile, const QString &Directory, QString *why)
     // host's skins folder nor destroys the one that was there, no scratch
     // goes where other users could reach it, and the archive, as large as
     // the sheet where its pixels are noise, is never held in memory.
-    return fileio::writestreamed(Zipfile, [&](QIODevice &file) { return packfolder(Directory, file); },
-                                 QStringLiteral("the files in ") + QDir::toNativeSeparators(Directory)
-                                     + QStringLiteral(" could not be packed"),
-                                 why);
+    const QString unpackable = QStringLiteral("the files in ") + QDir::toNativeSeparators(Directory)
+                               + QStringLiteral(" could not be packed");
+    QString reason;
+    const bool written = fileio::writestreamed(
+        Zipfile, [&](QIODevice &file) { return packfolder(Directory, file); }, unpackable, &reason);
+    // Every write taken and every file readable: the packer's compressor
+    // found no memory for its buffers.
+    if (!written && reason == unpackable && QFileInfo(Directory).isDir() && readsthrough(Directory))
+        throw std::bad_alloc();
+    if (why && !written)
+        *why = reason;
+    return written;
 }

@@ -26,6 +26,7 @@ bool DecopressDir(const QString &Zipfile, const QString &Directory, QString *too
 // archive is never held whole in memory. A file below Directory that
 // cannot be read fails the packing. Returns whether the archive was
 // written; why, when given, is set to the reason it was not (the system's
-// when the write failed).
+// when the write failed). When the packer runs out of memory it throws
+// std::bad_alloc, Zipfile left as it was.
 bool CopressDir(const QString &Zipfile, const QString &Directory, QString *why = nullptr);
 

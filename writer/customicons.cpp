@@ -2,6 +2,7 @@
 // image sheet, and the customicons element tells the host where it lies.
 #include "skinwriter.h"
 
+#include "fileio/pictureconversion.h"
 #include "skinmodel/textfunctions.h"
 
 
@@ -49,7 +50,8 @@ void SkinWriter::exportcustomicons(QDomNode node, int level)
 QList<int> SkinWriter::mergeicons(int oldX, int oldY)
 {
     showprogress(QStringLiteral("Adding Icons ..."), true);
-    const QImage strip(iconstrippath(icons));
+    // Built in: it always decodes, unless memory ran out.
+    const QImage strip = fileio::madepicture(QImage(iconstrippath(icons)));
     const int w = strip.width();
     const int h = strip.height();
     // A desktop narrower than the strip widens the sheet, so that the icons

@@ -105,36 +105,37 @@ void ImageSheet::start(int width, int height, const QColor &background)
     }
     m_width = width;
     m_height = height;
-    // The hairline outline touches only the outermost pixels; everything
-    // inside is the two fills over each other, the same colour throughout.
-    // So the inside is filled with that colour directly (taken from a small
-    // sheet painted the same way) and only a frame is painted, which gives
-    // the very pixels of painting the whole rectangle.
+    // The hairline outline touches only the outermost pixels, the same
+    // along each edge; everything inside is the two fills over each other,
+    // the same colour throughout. So the sheet is copied from a small one
+    // painted the same way: its corners, the middle of its edges and its
+    // middle give the very pixels of painting the whole rectangle. Painting
+    // that would also have Qt's rasterizer grow buffers it never checks,
+    // which on a large desktop ends the program when memory runs short.
     const int frame = 2;
-    QImage sample(4 * frame, 4 * frame, QImage::Format_ARGB32_Premultiplied);
+    const int side = 4 * frame;
+    QImage sample = fileio::madepicture(QImage(side, side, QImage::Format_ARGB32_Premultiplied));
     sample.fill(Qt::transparent);
     {
         QPainter painter(&sample);
-        paintbackground(painter, sample.width(), sample.height(), background);
+        paintbackground(painter, side, side, background);
     }
-    const QRgb inside = reinterpret_cast<const QRgb *>(sample.constScanLine(2 * frame))[2 * frame];
     QImage pixels = canvas();
-    for (int y = 0; y < m_height; ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(pixels.scanLine(y));
-        if (y >= frame && y < m_height - frame && m_width > 2 * frame) {
-            std::fill(row, row + frame, QRgb(0));
-            std::fill(row + frame, row + m_width - frame, inside);
-            std::fill(row + m_width - frame, row + m_width, QRgb(0));
-        } else {
-            std::fill(row, row + m_width, QRgb(0));
-        }
+    if (m_width <= side || m_height <= side) {
+        // Too small to take from the sample, and small enough to paint.
+        pixels.fill(Qt::transparent);
+        QPainter painter(&pixels);
+        paintbackground(painter, m_width, m_height, background);
+        return;
     }
-    QPainter painter(&pixels);
-    QRegion edges = QRegion(0, 0, m_width, m_height);
-    if (m_width > 2 * frame && m_height > 2 * frame)
-        edges -= QRegion(frame, frame, m_width - 2 * frame, m_height - 2 * frame);
-    painter.setClipRegion(edges);
-    paintbackground(painter, m_width, m_height, background);
+    for (int y = 0; y < m_height; ++y) {
+        const int sampley = y < frame ? y : y >= m_height - frame ? y - m_height + side : 2 * frame;
+        const QRgb *from = reinterpret_cast<const QRgb *>(sample.constScanLine(sampley));
+        QRgb *row = reinterpret_cast<QRgb *>(pixels.scanLine(y));
+        std::copy(from, from + frame, row);
+        std::fill(row + frame, row + m_width - frame, from[2 * frame]);
+        std::copy(from + side - frame, from + side, row + m_width - frame);
+    }
 }
 
 std::optional<QPoint> ImageSheet::place(int w, int h)
@@ -250,7 +251,7 @@ QImage ImageSheet::image() const
 {
     if (m_width <= 0 || m_height <= 0)
         return QImage();
-    return fileio::convertedpicture(rows(), QImage::Format_ARGB32);
+    return fileio::madepicture(fileio::convertedpicture(rows(), QImage::Format_ARGB32));
 }
 
 bool ImageSheet::save(const QString &path, QString *why) const

@@ -4,6 +4,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -19,6 +20,35 @@ bool startsaspng(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8);
+}
+
+// Decodes the PNG picture at path; null when it does not decode, or does
+// not decode to size.
+QImage decodedpng(const QString &path, const QSize &size)
+{
+    QImageReader reader(path);
+    setpng(reader);
+    QImage picture = reader.read();
+    return picture.size() == size ? picture : QImage();
+}
+
+// What the reader takes beside the picture while it decodes: its rows, its
+// inflater's window and the like, a few hundred KiB for the largest source.
+const qint64 decodingroom = 4 << 20;
+
+// Whether there is memory now to decode a picture of size in format: room
+// for the picture and for the reader's own buffers at once.
+bool roomtodecode(const QSize &size, QImage::Format format)
+{
+    const QImage picture(size, format == QImage::Format_Invalid ? QImage::Format_RGBA64 : format);
+    if (picture.isNull())
+        return false;
+    try {
+        const QByteArray buffers(int(decodingroom), Qt::Uninitialized);
+        return !buffers.isNull();
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -59,15 +89,15 @@ SourcePicture readsourcepicture(const QString &path)
         return read;
     }
     const QImage::Format format = reader.imageFormat();
-    read.picture = reader.read();
-    if (read.picture.isNull() || read.picture.size() != read.size) {
-        read.picture = QImage();
-        // The reader says the same when it could not make the image as when
-        // the data is broken; a picture that cannot be made now either did
-        // not fail for its data.
-        const QImage room(read.size, format == QImage::Format_Invalid ? QImage::Format_RGBA64 : format);
-        read.problem = room.isNull() ? Problem::OutOfMemory : Problem::Unreadable;
-    }
+    read.picture = decodedpng(path, read.size);
+    if (!read.picture.isNull())
+        return read;
+    // The reader says the same when an allocation failed as when the data
+    // is broken. Data that decodes when asked again was good: the first
+    // time ran out of memory. Nor did data fail that cannot be decoded for
+    // want of room right now.
+    const bool gooddata = !decodedpng(path, read.size).isNull();
+    read.problem = gooddata || !roomtodecode(read.size, format) ? Problem::OutOfMemory : Problem::Unreadable;
     return read;
 }
 

@@ -31,8 +31,10 @@ int piecesize(int size, float factor)
     return int(qBound(double(-largestpiece), rounded, double(largestpiece)));
 }
 
-// The picture at path, premultiplied as the preview is painted. A built-in
-// picture cannot change while the program runs, so it is decoded only once.
+// The picture at path, premultiplied as the preview is painted; null when
+// a picture of the user's does not decode. A built-in picture cannot change
+// while the program runs, so it is decoded only once; one that does not
+// decode found no memory.
 QImage previewbase(const QString &path)
 {
     static QString builtinpath;
@@ -40,8 +42,12 @@ QImage previewbase(const QString &path)
     const bool isbuiltin = path.startsWith(QLatin1Char(':')) || path.startsWith(QLatin1String("qrc:"));
     if (isbuiltin && path == builtinpath)
         return builtin;
-    const QImage picture = fileio::convertedpicture(QImage(path), QImage::Format_ARGB32_Premultiplied);
-    if (isbuiltin && !picture.isNull()) {
+    const QImage decoded(path);
+    if (decoded.isNull() && !isbuiltin)
+        return QImage();
+    const QImage picture =
+        fileio::madepicture(fileio::convertedpicture(decoded, QImage::Format_ARGB32_Premultiplied));
+    if (isbuiltin) {
         builtinpath = path;
         builtin = picture;
     }
@@ -224,7 +230,7 @@ QPoint SkinWriter::packregion(const QImage &source, int x, int y, int regionw, i
     const std::optional<QPoint> corner = m_sheet.place(w, h);
     const std::optional<QRect> region = partinside(x, y, regionw, regionh, source.rect());
     if (corner && w > 0 && h > 0 && region && !region->isEmpty()) {
-        const QImage part = source.copy(*region);
+        const QImage part = fileio::madepicture(source.copy(*region));
         m_sheet.paint([&](QPainter &painter) {
             painter.setPen(Qt::NoPen);
             painter.drawImage(QRect(corner->x(), corner->y(), w, h), part);
@@ -238,9 +244,12 @@ bool SkinWriter::editpreview(const QString &path)
 {
     // The picture painted onto a transparent image is the picture itself,
     // premultiplied.
-    QImage preview = previewbase(path);
-    if (preview.isNull())
+    const QImage base = previewbase(path);
+    if (base.isNull())
         return false;
+    // The name goes onto a copy: the decoded built-in picture stays for the
+    // next run.
+    QImage preview = fileio::madepicture(base.copy());
     QPainter painter(&preview);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::white);
@@ -251,6 +260,7 @@ bool SkinWriter::editpreview(const QString &path)
 
     // Converted whole, once: the PNG writer would otherwise convert each row
     // of a premultiplied image on its own.
-    return fileio::writepng(previewpath(), fileio::convertedpicture(preview, QImage::Format_ARGB32), 100,
+    return fileio::writepng(previewpath(),
+                            fileio::madepicture(fileio::convertedpicture(preview, QImage::Format_ARGB32)), 100,
                             &m_writeproblem);
 }

@@ -5,6 +5,7 @@
 #include "support/addressspacelimit.h"
 
 #include "writerrig.h"
+#include "support/picturecompare.h"
 #include "support/testsupport.h"
 
 #include <QPainter>
@@ -39,6 +40,24 @@ struct SheetRig : WriterRig
     }
 };
 
+// A background painted whole: the rectangle filled black and then in its
+// colour, each outlined by a hairline pen, with antialiasing.
+QImage paintedbackground(const QSize &size, const QColor &back)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen = painter.pen();
+    pen.setWidth(0);
+    painter.setPen(pen);
+    painter.setBrush(QColor(0, 0, 0));
+    painter.drawRect(0, 0, size.width(), size.height());
+    painter.setBrush(back);
+    painter.drawRect(0, 0, size.width(), size.height());
+    return image;
+}
+
 // The sheet made the long way: every step reads the saved sheet, paints it
 // onto a new transparent image with the change over it, and saves it again.
 class FileSheet
@@ -49,19 +68,7 @@ public:
     void start(int width, int height, const QColor &back)
     {
         m_packx = m_packy = m_packbottom = 0;
-        QImage image(width, height, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen = painter.pen();
-        pen.setWidth(0);
-        painter.setPen(pen);
-        painter.setBrush(QColor(0, 0, 0));
-        painter.drawRect(0, 0, width, height);
-        painter.setBrush(back);
-        painter.drawRect(0, 0, width, height);
-        painter.end();
-        image.save(m_sheet);
+        paintedbackground(QSize(width, height), back).save(m_sheet);
     }
 
     void merge(int oldX, int oldY, int oldW, int oldH, float fx, float fy)
@@ -100,6 +107,8 @@ private slots:
     void placement_data();
     void placement();
     void background();
+    void backgroundasthewholerectangle_data();
+    void backgroundasthewholerectangle();
     void shelves();
     void piecesizes_data();
     void piecesizes();
@@ -203,6 +212,35 @@ void TestImageSheet::background()
         QCOMPARE(qAlpha(pixel), 255);
         QVERIFY2(qBlue(pixel) < 30, qPrintable(QString::number(pixel, 16)));
     }
+}
+
+void TestImageSheet::backgroundasthewholerectangle_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("colour");
+    const QColor opaque(10, 200, 30);
+    const QColor faint(200, 100, 50, 128);
+    QTest::newRow("1 x 1") << QSize(1, 1) << opaque;
+    QTest::newRow("8 x 8, as small as painted") << QSize(8, 8) << faint;
+    QTest::newRow("9 x 9, as small as copied") << QSize(9, 9) << faint;
+    QTest::newRow("9 x 300") << QSize(9, 300) << opaque;
+    QTest::newRow("300 x 9") << QSize(300, 9) << faint;
+    QTest::newRow("transparent background") << QSize(161, 91) << QColor(Qt::transparent);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << faint;
+    QTest::newRow("3841 x 2161") << QSize(3841, 2161) << opaque;
+}
+
+// The sheet starts with the pixels of painting its background whole, at
+// every size, with any colour.
+void TestImageSheet::backgroundasthewholerectangle()
+{
+    QFETCH(QSize, size);
+    QFETCH(QColor, colour);
+    int packx = 0, packy = 0, packbottom = 0;
+    ImageSheet sheet(packx, packy, packbottom);
+    sheet.start(size.width(), size.height(), colour);
+    const QString difference = testsupport::picturedifference(sheet.image(), paintedbackground(size, colour));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestImageSheet::shelves()
