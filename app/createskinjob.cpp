@@ -300,6 +300,8 @@ QString scratchproblemtext(const QString &folder, const fileio::Removal &removal
                + QStringLiteral(", which belongs to another user.");
     case Stayed::TooDeep:
         return folder + QStringLiteral(" nests deeper than the tool removes.");
+    case Stayed::NoMemory:
+        return outofmemory::text(QStringLiteral("empty ") + folder);
     case Stayed::Failed:
         if (itself)
             return folder + QStringLiteral(" could not be removed.");
@@ -386,8 +388,23 @@ bool CreateSkinJob::unpack()
     // place, or entries that are not the user's) is not worked in: the run
     // would write through the link and pack what it finds there.
     m_scratchproblem.clear();
+    bool unpacked = false;
+    m_outofmemory = !outofmemory::run([&] {
+        unpacked = freshscratchfolders()
+                   && DecopressDir(m_paths.sourcezip, m_paths.extracts, &m_toolargeentry, &m_unpackproblem);
+    });
+    return unpacked && !m_outofmemory;
+}
+
+// Empties the work folders afresh; false with the reason in
+// m_scratchproblem. A folder that could not be looked at for want of
+// memory is running out of memory, not a folder to go and look at.
+bool CreateSkinJob::freshscratchfolders()
+{
     for (const QString &folder : {m_paths.skin, m_paths.extracts, m_paths.toexport}) {
         const fileio::Removal removal = fileio::removetree(folder, scratchowner);
+        if (removal.stayed == fileio::Removal::Stayed::NoMemory)
+            throw std::bad_alloc();
         if (!removal) {
             m_scratchproblem = createskinjob::scratchproblemtext(folder, removal);
             return false;
@@ -400,11 +417,7 @@ bool CreateSkinJob::unpack()
             return false;
         }
     }
-    bool unpacked = false;
-    m_outofmemory = !outofmemory::run([&] {
-        unpacked = DecopressDir(m_paths.sourcezip, m_paths.extracts, &m_toolargeentry, &m_unpackproblem);
-    });
-    return unpacked && !m_outofmemory;
+    return true;
 }
 
 bool CreateSkinJob::readproject(const QString &projectpath)

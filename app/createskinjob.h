@@ -155,6 +155,7 @@ public:
 
 private:
     void startphase(Phase phase);
+    bool freshscratchfolders();
     Failure buildsteps();
     bool movefiles();
     bool makepreview();

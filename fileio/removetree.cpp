@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #endif
 
 namespace fileio {
@@ -115,9 +116,12 @@ bool Walk::emptyfolder(int fd, const QByteArray &path, int depth)
 {
     DIR *folder = ::fdopendir(fd);
     if (!folder) {
+        const Removal::Stayed why = errno == ENOMEM ? Removal::Stayed::NoMemory : Removal::Stayed::Failed;
         ::close(fd);
-        return keep(Removal::Stayed::Failed, path);
+        return keep(why, path);
     }
+    // Closed however the walk ends: the list of names may find no memory.
+    const std::unique_ptr<DIR, int (*)(DIR *)> closer(folder, ::closedir);
     QList<QByteArray> names;
     errno = 0;
     while (const struct dirent *entry = ::readdir(folder)) {
@@ -128,7 +132,6 @@ bool Walk::emptyfolder(int fd, const QByteArray &path, int depth)
     bool removed = errno == 0 || keep(Removal::Stayed::Failed, path);
     for (const QByteArray &name : qAsConst(names))
         removed = removeentry(::dirfd(folder), name, path + '/' + name, depth) && removed;
-    ::closedir(folder);
     return removed;
 }
 

@@ -18,7 +18,8 @@ struct Removal
         NotAFolder,  // the path is a file, a FIFO or the like, left alone
         OtherUser,   // entry belongs to another user
         TooDeep,     // entry is a folder nested deeper than a removal goes
-        Failed       // entry could not be looked at or removed (no permission, ...)
+        Failed,      // entry could not be looked at or removed (no permission, ...)
+        NoMemory     // entry could not be looked at for want of memory
     };
     Stayed stayed = Stayed::Nothing;
     // The entry the reason is about: the path itself or the first entry

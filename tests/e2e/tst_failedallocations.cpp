@@ -63,13 +63,13 @@ struct Stretch
     QSize desktop{1920, 1080};
     Phase from = Phase::Unpack;
     Phase until = Phase::CleanUp;
+    std::size_t least = large;   // the smallest allocation counted
 };
 
 // Create Skin of the project on the Tessary skin zip, with the alternative
 // icons, over an earlier skin of the same name. Within the stretch, the
 // failat-th allocation of at least least bytes fails (none for 0).
-Outcome createskin(const QString &tessaryzip, const QString &project, long failat, std::size_t least,
-                   const Stretch &stretch = {})
+Outcome createskin(const QString &tessaryzip, const QString &project, long failat, const Stretch &stretch = {})
 {
     HeadlessJob rig(tessaryzip, QStringLiteral("Failing"), stretch.desktop.width(), stretch.desktop.height());
     rig.writer.icons = IconOption::Alternative;
@@ -95,7 +95,7 @@ Outcome createskin(const QString &tessaryzip, const QString &project, long faila
     };
     job.phasestarted = [&](Phase phase) {
         if (phase == stretch.from)
-            failing.reset(new FailingAllocation(failat, least));
+            failing.reset(new FailingAllocation(failat, stretch.least));
         if (phase == stretch.until)
             stop();
     };
@@ -190,7 +190,7 @@ void TestFailedAllocations::initTestCase()
         QSKIP("the built-in Tessary skin or demo projects are not there");
     for (const int width : {1920, 7680}) {
         const Outcome reference =
-            createskin(builtintessary, builtindemo, 0, large, {QSize(width, width * 9 / 16)});
+            createskin(builtintessary, builtindemo, 0, {QSize(width, width * 9 / 16)});
         QCOMPARE(int(reference.failure), int(Failure::None));
         QVERIFY(reference.counted > 10);
         m_references.insert(width, reference);
@@ -203,19 +203,24 @@ void TestFailedAllocations::createSkinWithAFailedAllocation_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("until");
     QTest::addColumn<int>("failat");
+    QTest::addColumn<int>("least");
     if (!FailingAllocation::isavailable())
         return;
     // Every large allocation of a run in turn, and one past the last; on an
     // 8K desktop, where every run takes seconds, those of the sheet's start,
-    // whose background then covers 33 million pixels.
+    // whose background then covers 33 million pixels; and the smaller ones
+    // of emptying the work folders and unpacking, a folder's listing among
+    // them.
     const QVector<Stretch> stretches = {{QSize(1920, 1080), Phase::Unpack, Phase::CleanUp},
-                                        {QSize(7680, 4320), Phase::StartSheet, Phase::Prune}};
+                                        {QSize(7680, 4320), Phase::StartSheet, Phase::Prune},
+                                        {QSize(1920, 1080), Phase::Unpack, Phase::ReadProject, 16 * 1024}};
     for (const Stretch &stretch : stretches) {
-        const long count = createskin(builtintessary, builtindemo, 0, large, stretch).counted;
+        const long count = createskin(builtintessary, builtindemo, 0, stretch).counted;
         for (long failat = 1; failat <= count + 1; ++failat) {
-            QTest::addRow("%dx%d %s, allocation %ld of %ld", stretch.desktop.width(), stretch.desktop.height(),
-                          qPrintable(CreateSkinJob::phasename(stretch.from)), failat, count)
-                << stretch.desktop << int(stretch.from) << int(stretch.until) << int(failat);
+            QTest::addRow("%dx%d %s from %zu bytes, allocation %ld of %ld", stretch.desktop.width(),
+                          stretch.desktop.height(), qPrintable(CreateSkinJob::phasename(stretch.from)),
+                          stretch.least, failat, count)
+                << stretch.desktop << int(stretch.from) << int(stretch.until) << int(failat) << int(stretch.least);
         }
     }
 }
@@ -228,8 +233,9 @@ void TestFailedAllocations::createSkinWithAFailedAllocation()
     QFETCH(int, from);
     QFETCH(int, until);
     QFETCH(int, failat);
+    QFETCH(int, least);
     const Outcome outcome =
-        createskin(builtintessary, builtindemo, failat, large, {desktop, Phase(from), Phase(until)});
+        createskin(builtintessary, builtindemo, failat, {desktop, Phase(from), Phase(until), std::size_t(least)});
     const Outcome &reference = m_references[desktop.width()];
     if (outcome.failure != Failure::None) {
         QVERIFY(outcome.failed);
@@ -278,7 +284,8 @@ void TestFailedAllocations::tessaryPictureDecoding()
     // The decoded picture is the first allocation of its size once the
     // document is written.
     const std::size_t pixels = 240 * 180 * 4;
-    const Outcome outcome = createskin(zip, project, failat, pixels, {QSize(1920, 1080), Phase::WriteDocument});
+    const Outcome outcome =
+        createskin(zip, project, failat, {QSize(1920, 1080), Phase::WriteDocument, Phase::CleanUp, pixels});
     QCOMPARE(outcome.failed, failat > 0);
     QCOMPARE(outcome.text, "Skin has not been created.\n"
                                + QString(reason).replace("<zip>", outcome.sourcezip));
