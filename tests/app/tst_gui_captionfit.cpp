@@ -496,7 +496,8 @@ bool typekeys(const QString &keys)
 {
     QProcess xdotool;
     xdotool.start("xdotool", QStringList{"key"} + keys.split(' '));
-    return xdotool.waitForFinished(windowwait::timeoutms) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    return xdotool.waitForFinished(windowwait::timeoutms) && xdotool.exitStatus() == QProcess::NormalExit
+           && xdotool.exitCode() == 0;
 }
 
 // Whether the last line of a view's text shows in its viewport.
