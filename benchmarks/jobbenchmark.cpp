@@ -1,7 +1,8 @@
-// tyx-jobbenchmark [RUNS] [job|parse|apply]: times the create-skin job (RUNS runs
+// tyx-jobbenchmark [RUNS] [job|parse|apply|refuse]: times the create-skin job (RUNS runs
 // per input, 5 by default; every figure is the median) without a window, in
 // a temporary folder, the reading of large XML documents and Apply of a
-// project to a large host; job, parse or apply runs only that part.
+// project to a large host, and refusals of absurd inputs; job, parse, apply
+// or refuse runs only that part.
 //
 // 1. The largest built-in demo project against the built-in Tessary skin,
 //    for a desktop of 1920x1080 and of 3840x2160, phase by phase; and in
@@ -23,18 +24,29 @@
 //    just within its bound (8 MB, in ten thousand elements of blanks and
 //    text on CR LF lines).
 //
+// 5. Refusals, which must cost no more than a short input does: every
+//    message that names a skin, for a name of eight million characters
+//    against a short one; and the job until it refuses a Tessary skin.png
+//    of 16384 x 16384 pixels (1 GiB decoded), and on the demo with a module
+//    2147483647 pixels wide, against the job on the demo itself.
+//
 // The last lines of the job part are one "ratio WxH R" per desktop (job /
 // floor) and "growth G": on each axis the time per packed piece at the
 // largest input over that at the smallest; G is the larger of the two. The
 // parse part ends with "line ends L" (CR LF time over LF time at the larger
 // size) and "parse growth P" (CR LF time per megabyte at the larger size
-// over that at the smaller).
+// over that at the smaller). The refusal part ends with "long name N" (ms
+// for every message on the 8M-letter name: a pass over the name takes a few,
+// work that grows faster would take minutes) and "refusal ratio R" (the
+// slower of the absurd inputs' times over the demo job's).
 #include "app/createskinjob.h"
 #include "app/projectapply.h"
 #include "colours/colourscheme.h"
 #include "fileio/fileio.h"
 #include "skinmodel/skinmodel.h"
 #include "writer/skinwriter.h"
+#include "support/namedmessages.h"
+#include "support/pngfile.h"
 
 #include <JlCompress.h>
 #include <quazip.h>
@@ -48,6 +60,7 @@
 #include <QImage>
 #include <QMap>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -310,6 +323,7 @@ struct Input
 struct RunResult
 {
     bool ok = false;
+    CreateSkinJob::Failure failure = CreateSkinJob::Failure::Unpack;
     Timings timings;
     int pieces = 0;
     // The new skin's files, when asked for.
@@ -359,7 +373,9 @@ RunResult runjob(const Input &input, const QSize &screen, bool keepoutput)
 
     job.makefolders();
     bool ok = job.unpack() && job.readproject(input.project);
-    ok = ok && job.build() == CreateSkinJob::Failure::None;
+    if (ok)
+        result.failure = job.build();
+    ok = ok && result.failure == CreateSkinJob::Failure::None;
     job.cleanup();
     endphase();
     result.ok = ok;
@@ -725,6 +741,99 @@ bool benchmarkparse(int runs, QTextStream &out, QTextStream &err)
     return true;
 }
 
+// Part 5: refusals.
+
+// The built-in Tessary skin with its skin.png replaced by png.
+QString tessarywithpicture(const QString &folder, const QByteArray &png)
+{
+    QDir().mkpath(folder);
+    const QString zippath = folder + QStringLiteral(".zip");
+    for (const QString &entry : {QStringLiteral("skin.xml"), QStringLiteral("preview.png")}) {
+        if (!writebytes(folder + '/' + entry, zipentry(tessaryzip, entry)))
+            return QString();
+    }
+    return writebytes(folder + QStringLiteral("/skin.png"), png) && JlCompress::compressDir(zippath, folder, false)
+               ? zippath
+               : QString();
+}
+
+// The project with the first module it shows made width pixels wide.
+QString widenedproject(const QString &project, const QString &path, qint64 width)
+{
+    QString text = QString::fromUtf8(readbytes(project));
+    const QRegularExpression shown(QStringLiteral("(<idx\\d+ visible=\"yes\"[^>]* width=\")\\d+\""));
+    const QRegularExpressionMatch match = shown.match(text);
+    if (!match.hasMatch())
+        return QString();
+    text.replace(match.capturedStart(), match.capturedLength(), match.captured(1) + QString::number(width) + '"');
+    return writebytes(path, text.toUtf8()) ? path : QString();
+}
+
+bool benchmarkrefusals(int runs, QTextStream &out, QTextStream &err)
+{
+    // Every message that names a skin, on a short name and a huge one.
+    const QVector<namedmessages::Message> messages = namedmessages::all();
+    QVector<double> nametimes;
+    for (const QString &name : {QStringLiteral("My Skin"), QString(8 * 1000 * 1000, QLatin1Char('n'))}) {
+        QVector<double> samples;
+        for (int r = 0; r < runs; ++r) {
+            samples << millisecondsof([&] {
+                for (const auto &message : messages)
+                    message(name);
+            });
+        }
+        nametimes << median(samples);
+    }
+    out << "\nRefusals, median of " << runs << " runs, in ms\n";
+    row(out, QStringLiteral("input"), {QStringLiteral("ms")});
+    row(out, QStringLiteral("short name"), {ms(nametimes.first())});
+    row(out, QStringLiteral("8M-letter name"), {ms(nametimes.last())});
+
+    // The job on the demo, and on inputs that stand in for it: a picture it
+    // refuses, and a module so wide that it pushes the demo's pieces out of
+    // reach, which the job skips.
+    QTemporaryDir inputs;
+    const QString project = largestdemo();
+    using Failure = CreateSkinJob::Failure;
+    struct Refusal
+    {
+        QString label;
+        Input input;
+        Failure expected;
+    };
+    const QVector<Refusal> cases = {
+        {QStringLiteral("demo job"), {QString(), tessaryzip, project}, Failure::None},
+        {QStringLiteral("16384² picture"),
+         {QString(), tessarywithpicture(inputs.filePath(QStringLiteral("huge")), pngfile::make(16384, 16384)), project},
+         Failure::SourceTooLarge},
+        {QStringLiteral("2^31-wide module"),
+         {QString(), tessaryzip, widenedproject(project, inputs.filePath(QStringLiteral("wide.xml")), 2147483647)},
+         Failure::None},
+    };
+    QVector<double> jobtimes;
+    for (const Refusal &refusal : cases) {
+        if (refusal.input.zip.isEmpty() || refusal.input.project.isEmpty()) {
+            err << "could not make the input " << refusal.label << "\n";
+            return false;
+        }
+        QVector<double> samples;
+        for (int r = 0; r < runs; ++r) {
+            const RunResult result = runjob(refusal.input, QSize(1920, 1080), false);
+            if (result.failure != refusal.expected) {
+                err << refusal.label << " ended with failure " << int(result.failure) << "\n";
+                return false;
+            }
+            samples << total(result.timings);
+        }
+        jobtimes << median(samples);
+        row(out, refusal.label, {ms(jobtimes.last())});
+    }
+    out << "long name " << ms(nametimes.last()) << "\n";
+    out << "refusal ratio "
+        << QString::number(*std::max_element(jobtimes.begin() + 1, jobtimes.end()) / jobtimes.first(), 'f', 2) << "\n";
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -738,8 +847,9 @@ int main(int argc, char *argv[])
 
     const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5;
     const QString part = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    if (runs < 1 || argc > 3 || !(part.isEmpty() || part == "job" || part == "parse" || part == "apply")) {
-        err << "usage: tyx-jobbenchmark [RUNS] [job|parse|apply]\n";
+    if (runs < 1 || argc > 3
+        || !(part.isEmpty() || part == "job" || part == "parse" || part == "apply" || part == "refuse")) {
+        err << "usage: tyx-jobbenchmark [RUNS] [job|parse|apply|refuse]\n";
         return 2;
     }
     if ((part.isEmpty() || part == "job") && !benchmarkjob(runs, out, err))
@@ -747,6 +857,8 @@ int main(int argc, char *argv[])
     if ((part.isEmpty() || part == "parse") && !benchmarkparse(runs, out, err))
         return 1;
     if ((part.isEmpty() || part == "apply") && !benchmarkapply(runs, out, err))
+        return 1;
+    if ((part.isEmpty() || part == "refuse") && !benchmarkrefusals(runs, out, err))
         return 1;
     return 0;
 }

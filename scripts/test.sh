@@ -4,6 +4,11 @@
 # also with the processor's own drawing routines switched off) and
 # once with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu
+# Every pass gives a test function six minutes: the sanitizers make the
+# work several times slower, and a loaded or two-processor machine slower
+# again (the 8K desktop rows, the out-of-memory rows), in the normal build
+# too. Only a function that hangs meets the limit.
+export QTEST_FUNCTION_TIMEOUT=360000
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 # The committed main window form must be what its generator makes of its table.
@@ -19,7 +24,4 @@ bash "$root/scripts/build.sh" "$root/build/release"
 bash "$root/scripts/build.sh" "$root/build/sanitize" -DTYX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1
-# The sanitizers make the work several times slower: the 8K desktop rows
-# alone take most of the two minutes a test function gets elsewhere.
-export QTEST_FUNCTION_TIMEOUT=360000
 (cd "$root/build/sanitize" && ctest -j "$(nproc)" --output-on-failure)

@@ -20,9 +20,10 @@ unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENA
 if [ -n "${TYX_TEST_FONT_DPI:-}" ]; then
   export QT_FONT_DPI=$TYX_TEST_FONT_DPI
 fi
-# A test function that hangs (a dialog nobody answers) fails after two
-# minutes instead of Qt's default five.
-export QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-120000}
+# A test function that hangs (a dialog nobody answers) fails after six
+# minutes: time enough for the slowest function (the 8K desktop rows) on a
+# loaded two-processor machine under the sanitizers, so only a hang hits it.
+export QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-360000}
 if [ "$kind" = gui ]; then
   export QT_QPA_PLATFORM=xcb
   # A test that is about another desktop size asks for one through
@@ -45,27 +46,41 @@ RC
   # The server picks its own display number (-displayfd): tests started at
   # once would race for the same free number if this script chose it. Only
   # clients holding the cookie, written in this test's own HOME, may connect.
+  # -noreset: by default the server resets when its last client leaves and
+  # drops every connection still being set up, so a client that leaves as
+  # another arrives (xprop polling while openbox starts, on a slow machine)
+  # would take the newcomer's connection with it.
   export XAUTHORITY=$home/.Xauthority
   cookie=$(mcookie)
   touch "$XAUTHORITY"
   xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
-  Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -screen 0 "${TYX_TEST_SCREEN:-1920x1080x24}" \
+  Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -noreset -screen 0 "${TYX_TEST_SCREEN:-1920x1080x24}" \
     3>"$home/display" 2>"$home/xvfb.log" &
   server=$!
-  for _ in $(seq 600); do
-    [ -s "$home/display" ] && break
-    kill -0 "$server" 2>/dev/null || break
+  # A loaded machine may take long to start the server, a large screen
+  # longer still: wait up to a minute, polling, for its display number,
+  # then until a client can really connect, as long as the server lives.
+  ready=""
+  deadline=$((SECONDS + 60))
+  while [ ! -s "$home/display" ] && [ $SECONDS -lt $deadline ] && kill -0 "$server" 2>/dev/null; do
     sleep 0.05
   done
-  if [ ! -s "$home/display" ]; then
+  if [ -s "$home/display" ]; then
+    export DISPLAY=:$(tr -d '\n' < "$home/display")
+    xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+    while [ $SECONDS -lt $deadline ] && kill -0 "$server" 2>/dev/null; do
+      timeout 60 xdpyinfo >/dev/null 2>&1 && { ready=yes; break; }
+      sleep 0.05
+    done
+  fi
+  if [ -z "$ready" ]; then
     echo "runtest.sh: Xvfb did not start" >&2
     cat "$home/xvfb.log" >&2
     kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
     rm -rf "$home"
     exit 1
   fi
-  export DISPLAY=:$(tr -d '\n' < "$home/display")
-  xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
   "${run[@]}"
   rc=$?
   kill "$server" 2>/dev/null

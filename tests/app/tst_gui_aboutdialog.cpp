@@ -10,6 +10,7 @@
 #include "app/about.h"
 #include "app/mainwindow.h"
 #include "support/modaldialog.h"
+#include "support/windowwait.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void TestAboutDialog::webButtonsOpenTheirPage()
 
     About dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(windowwait::exposed(&dialog));
     browser.opened.clear();
     ::button(&dialog, qPrintable(button))->click();
 
@@ -146,7 +147,7 @@ void TestAboutDialog::helpMenuOpensAFreshDialogEachTime()
 {
     MainWindow window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(windowwait::exposed(&window));
 
     QList<QPointer<About>> shown;
     for (int opening = 0; opening < 2; ++opening) {

@@ -30,6 +30,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QWindow>
 
 #include "app/about.h"
 #include "app/createskinjob.h"
@@ -40,6 +41,7 @@
 #include "fileio/removetree.h"
 #include "skinmodel/skinmodel.h"
 #include "support/messageboxdriver.h"
+#include "support/windowwait.h"
 
 namespace {
 
@@ -271,7 +273,7 @@ void Survey::measureeverypage(QWidget *root)
 void verifyfits(QWidget *window)
 {
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(windowwait::exposed(window));
     Survey survey;
     survey.measureeverypage(window);
     // One line each, so a long list is not cut short in the test log.
@@ -452,12 +454,21 @@ bool framed()
     return qEnvironmentVariableIsSet("TYX_TEST_WM");
 }
 
+// A window's frame as the window system has it now. QWidget::frameGeometry()
+// keeps the frame learnt at the window's last move or resize, which on a
+// busy machine may come before the window manager tells the frame: the
+// widget would then go on without one.
+QRect frameof(const QWidget *window)
+{
+    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+}
+
 // Waits until the window manager has framed a window: the frame is known
 // only some time after the window shows.
 bool waitforframe(const QWidget *window)
 {
-    return !framed() || QTest::qWaitFor([window] {
-        const QRect frame = window->frameGeometry();
+    return !framed() || windowwait::until([window] {
+        const QRect frame = frameof(window);
         return frame != window->geometry() && frame.contains(window->geometry());
     });
 }
@@ -468,14 +479,15 @@ bool showparent(QWidget *parent)
 {
     parent->resize(730, 560);
     parent->show();
-    return QTest::qWaitForWindowExposed(parent) && waitforframe(parent);
+    return windowwait::exposed(parent) && waitforframe(parent);
 }
 
 // Waits until a window, frame included, lies inside room: the window
 // manager places a window, and Qt learns where, some time after it shows.
 bool waitinside(const QWidget *window, const QRect &room)
 {
-    return waitforframe(window) && QTest::qWaitFor([window, &room] { return room.contains(window->frameGeometry()); });
+    return waitforframe(window)
+           && windowwait::until([window, &room] { return room.contains(frameof(window)); });
 }
 
 // Types keys as the user does, through the X server to the window that has
@@ -484,7 +496,8 @@ bool typekeys(const QString &keys)
 {
     QProcess xdotool;
     xdotool.start("xdotool", QStringList{"key"} + keys.split(' '));
-    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    return xdotool.waitForFinished(windowwait::timeoutms) && xdotool.exitStatus() == QProcess::NormalExit
+           && xdotool.exitCode() == 0;
 }
 
 // Whether the last line of a view's text shows in its viewport.
@@ -594,7 +607,7 @@ void TestCaptionFit::messageBoxesShowTheirText()
     MessageBoxDriver driver({}, [&](QMessageBox *box) {
         // Keys typed before the window is mapped would close it while the
         // window system still means to focus it.
-        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QVERIFY(windowwait::exposed(box));
         QWidget *widget = messagebox::textwidget(box);
         QVERIFY(widget);
         covering = overlapping(box, widget);
@@ -605,7 +618,7 @@ void TestCaptionFit::messageBoxesShowTheirText()
         boxrect = box->rect();
         // Under a window manager, the box is framed and placed after it shows.
         waitinside(box, screen);
-        boxframe = box->frameGeometry();
+        boxframe = frameof(box);
         // What the user copies: all of the text, selected with the keyboard.
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
@@ -681,8 +694,10 @@ void TestCaptionFit::messageBoxesFitTheScreen()
     QVERIFY2(showparent(&parent), "the window was not shown, or the window manager did not frame it");
     const QRect screen = parent.screen()->availableGeometry();
     if (atrightedge) {
-        parent.move(screen.right() + 1 - parent.frameGeometry().width(), parent.frameGeometry().y());
-        QVERIFY2(QTest::qWaitFor([&] { return parent.frameGeometry().right() == screen.right(); }),
+        // Placed by its frame, which the window system knows for sure.
+        parent.windowHandle()->setFramePosition(
+            QPoint(screen.right() + 1 - frameof(&parent).width(), frameof(&parent).y()));
+        QVERIFY2(windowwait::until([&] { return frameof(&parent).right() == screen.right(); }),
                  "the window did not move to the screen's right edge");
     }
     // Under a window manager, a panel takes part of the screen, which a
@@ -692,12 +707,12 @@ void TestCaptionFit::messageBoxesFitTheScreen()
 
     MessageBoxDriver driver({}, [&](QMessageBox *box) {
         // Keys typed before the window is active would go to another.
-        QVERIFY(QTest::qWaitForWindowActive(box));
+        QVERIFY(windowwait::active(box));
         QVERIFY2(waitforframe(box), "the window manager did not frame the box");
         const bool inside = waitinside(box, screen);
         QWidget *widget = messagebox::textwidget(box);
         QVERIFY(widget);
-        const QRect boxframe = box->frameGeometry();
+        const QRect boxframe = frameof(box);
         const QRect widgetrect(widget->mapTo(box, QPoint()), widget->size());
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         QVERIFY(ok);
@@ -731,29 +746,29 @@ void TestCaptionFit::messageBoxesFitTheScreen()
         if (scrolls)
             QVERIFY(bar->isVisible());
 
-        QVERIFY2(QTest::qWaitFor([ok] { return ok->hasFocus(); }), "the box opened with the focus off OK");
+        QVERIFY2(windowwait::until([ok] { return ok->hasFocus(); }), "the box opened with the focus off OK");
         if (bar->isVisible()) {
             QVERIFY(!showslastline(view));
             QVERIFY(typekeys("Tab"));
-            QVERIFY2(QTest::qWaitFor([view] { return view->hasFocus(); }), "Tab left the focus off the text");
+            QVERIFY2(windowwait::until([view] { return view->hasFocus(); }), "Tab left the focus off the text");
             QVERIFY2(qobject_cast<QPushButton *>(ok)->isDefault(), "OK is no longer the default button");
             QVERIFY(typekeys("ctrl+End"));
-            QVERIFY2(QTest::qWaitFor([view] { return showslastline(view); }),
+            QVERIFY2(windowwait::until([view] { return showslastline(view); }),
                      qPrintable(QString("after Ctrl+End, the last line lies at %1, %2 in a viewport of %3 x %4")
                                     .arg(lastlinerect(view).x()).arg(lastlinerect(view).y())
                                     .arg(view->viewport()->width()).arg(view->viewport()->height())));
             QVERIFY(typekeys("ctrl+shift+Home"));
-            QVERIFY2(QTest::qWaitFor([view, &text] { return view->textCursor().selection().toPlainText() == text; }),
+            QVERIFY2(windowwait::until([view, &text] { return view->textCursor().selection().toPlainText() == text; }),
                      "Ctrl+Shift+Home did not select the text");
             QVERIFY(typekeys("shift+Tab"));
-            QVERIFY2(QTest::qWaitFor([ok] { return ok->hasFocus(); }), "Shift+Tab left the focus off OK");
+            QVERIFY2(windowwait::until([ok] { return ok->hasFocus(); }), "Shift+Tab left the focus off OK");
             QVERIFY(typekeys("Tab"));
-            QVERIFY2(QTest::qWaitFor([view] { return view->hasFocus(); }), "Tab left the focus off the text");
+            QVERIFY2(windowwait::until([view] { return view->hasFocus(); }), "Tab left the focus off the text");
         } else {
             QVERIFY(showslastline(view));
         }
         QVERIFY(typekeys(closekey));
-        QVERIFY2(QTest::qWaitFor([box] { return !box->isVisible(); }), "the key left the box open");
+        QVERIFY2(windowwait::until([box] { return !box->isVisible(); }), "the key left the box open");
     });
     const QMessageBox::StandardButton answer = messagebox::information(&parent, "Tessary Extractor", text);
     QCOMPARE(driver.boxes.size(), 1);

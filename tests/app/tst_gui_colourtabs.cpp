@@ -9,6 +9,7 @@
 #include "app/mainwindow.h"
 #include "app/zonecontrols.h"
 #include "support/testsupport.h"
+#include "support/windowwait.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ void TestColourTabs::initTestCase()
     QDir().mkpath(documents());
     window = new MainWindow;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(windowwait::exposed(window));
 }
 
 void TestColourTabs::cleanupTestCase()

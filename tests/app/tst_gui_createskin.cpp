@@ -24,6 +24,7 @@
 #include "support/pngfile.h"
 #include "support/skinzip.h"
 #include "support/testsupport.h"
+#include "support/windowwait.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ struct Rig
     Rig()
     {
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!windowwait::exposed(&window))
             qWarning("the main window was not shown");
         name->setText("My Skin");
         status->setText("idle");
@@ -665,9 +666,9 @@ void TestCreateSkin::closeWaitsForTheResult()
     QTimer::singleShot(0, &rig.window, [&] {
         boxes = rig.run();
     });
-    QTimer giveup;  // a test never waits for ever
+    QTimer giveup;  // a test never waits for ever, though long enough for a loaded machine
     QObject::connect(&giveup, &QTimer::timeout, qApp, &QCoreApplication::quit);
-    giveup.start(60000);
+    giveup.start(3 * windowwait::timeoutms);
     QApplication::exec();
 
     QVERIFY(closed);
@@ -736,7 +737,7 @@ void TestCreateSkin::windowManagerCloseWaitsForTheResult()
         // Each box is answered as a user answers it: once it is on the
         // screen, which takes the window system's events in.
         MessageBoxDriver driver(QList<QMessageBox::StandardButton>{}, [&](QMessageBox *box) {
-                                    if (!QTest::qWaitForWindowExposed(box))
+                                    if (!windowwait::exposed(box))
                                         ++unexposed;
                                     states << rig.state();
                                 });
@@ -744,11 +745,11 @@ void TestCreateSkin::windowManagerCloseWaitsForTheResult()
         boxes = driver.boxes;
         QCoreApplication::quit();
     });
-    QTimer giveup;  // a test never waits for ever
+    QTimer giveup;  // a test never waits for ever, though long enough for a loaded machine
     QObject::connect(&giveup, &QTimer::timeout, qApp, &QCoreApplication::quit);
-    giveup.start(60000);
+    giveup.start(3 * windowwait::timeoutms);
     QApplication::exec();
-    QVERIFY(closer->wait(10000));
+    QVERIFY(closer->wait(windowwait::timeoutms));
     QVERIFY(closer->isFinished());
     QCOMPARE(unexposed, 0);
 

@@ -16,6 +16,7 @@
 #include "app/mainwindow.h"
 #include "support/shownlabel.h"
 #include "support/testsupport.h"
+#include "support/windowwait.h"
 
 namespace {
 
@@ -295,7 +296,7 @@ void TestMainWindow::windowCannotBeResized()
 {
     MainWindow window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(windowwait::exposed(&window));
     QCOMPARE(window.size(), QSize(730, 560));
     QCOMPARE(window.minimumSize(), QSize(730, 560));
     QCOMPARE(window.maximumSize(), QSize(730, 560));
@@ -369,7 +370,7 @@ void TestMainWindow::skinNameKeepsCommasOnOneLine()
 {
     auto *window = new MainWindow;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(windowwait::exposed(window));
     const QString hostbefore = window->settings.value("qrnfolder");
     auto *field = child<QLineEdit>(window, "lineEdit");
     field->setFocus();
@@ -600,7 +601,7 @@ void TestMainWindow::skinNameField()
 {
     auto *window = new MainWindow;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(windowwait::exposed(window));
     auto *field = child<QLineEdit>(window, "lineEdit");
     auto *button = child<QPushButton>(window, "dothejob");
 

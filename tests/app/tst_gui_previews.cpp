@@ -7,6 +7,7 @@
 
 #include "app/mainwindow.h"
 #include "support/testsupport.h"
+#include "support/windowwait.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ void TestPreviews::screenshots()
         QSKIP("TYX_SCREENSHOTS is not set");
     MainWindow window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(windowwait::exposed(&window));
     auto *tabs = window.findChild<QTabWidget *>("tabWidget");
     QVERIFY(tabs);
     for (int page = 0; page < tabs->count(); ++page) {

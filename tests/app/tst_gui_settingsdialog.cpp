@@ -18,6 +18,7 @@
 #include "support/modaldialog.h"
 #include "support/shownlabel.h"
 #include "support/testsupport.h"
+#include "support/windowwait.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ void TestSettingsDialog::radiosKeepTheOtherProfile()
     Settings dialog;
     dialog.setsettings(opened("mine", "/p/mine.tycp"));
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(windowwait::exposed(&dialog));
 
     radio(&dialog, "colordefault_radio")->click();
     QVERIFY(!button(&dialog, "profilebutton")->isEnabled());
@@ -285,7 +286,7 @@ void TestSettingsDialog::profileChooser()
     Settings dialog;
     dialog.setsettings(opened("default", "://Resources/default.tycp"));
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(windowwait::exposed(&dialog));
     radio(&dialog, "colorother_radio")->click();
 
     ChooserSeen seen;
@@ -341,7 +342,7 @@ void TestSettingsDialog::tessaryChooser()
     in.insert("qrnfolder", host);
     dialog.setsettings(in);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(windowwait::exposed(&dialog));
 
     ChooserSeen seen;
     answerchooser(seen, chosen);
@@ -371,7 +372,7 @@ void TestSettingsDialog::hostFolderChooser()
     Settings dialog;
     dialog.setsettings(opened("default", ""));
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(windowwait::exposed(&dialog));
 
     ChooserSeen seen;
     answerchooser(seen, host);
@@ -404,7 +405,7 @@ void TestSettingsDialog::commasAreKept()
     Settings dialog;
     dialog.setsettings(opened("mine", "/p/mine.tycp"));
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(windowwait::exposed(&dialog));
 
     MessageBoxDriver boxes;
     const QList<QPair<const char *, QString>> choices = {
@@ -454,7 +455,7 @@ void TestSettingsDialog::unusableTessaryNameRefused()
     Settings dialog;
     dialog.setsettings(opened("default", ""));
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(windowwait::exposed(&dialog));
 
     MessageBoxDriver boxes;
     ChooserSeen seen;

@@ -6,6 +6,7 @@
 #include "skinmodel/skinmodel.h"
 #include "colours/profileactions.h"
 #include "fileio/quoted.h"
+#include "support/namedmessages.h"
 
 #include <functional>
 
@@ -170,46 +171,21 @@ QTEST_GUILESS_MAIN(TestSkinName)
 // hundred, made without going over the whole name.
 void TestSkinName::messagesQuoteNamesAsFileText()
 {
-    using namespace createskinjob;
-    const QString tessary = QStringLiteral("Tessary");
-    const std::function<QString(const QString &)> messages[] = {
-        [&](const QString &name) { return refusednametext(NameProblem::TessaryName, name, name, usuallongest); },
-        [&](const QString &name) { return refusednametext(NameProblem::NotAFileName, name, tessary, usuallongest); },
-        [&](const QString &name) { return refusednametext(NameProblem::TooLong, name, tessary, usuallongest); },
-        [&](const QString &name) { return refusedtessarytext(NameProblem::NotAFileName, name); },
-        [](const QString &name) { return notinstalledtext(name); },
-        [](const QString &name) { return overwritetext(name); },
-        [](const QString &name) { return nomodulestext(name); },
-        [](const QString &name) { return donetext(name); },
-        [](const QString &name) { return statusrules::windowtitle("Tessary Extractor", name); },
-        [](const QString &name) { return statusrules::statustext(false, true, name); },
-        [](const QString &name) { return profilelabeltext(name); },
-        [](const QString &name) { return profilesavedtext(name); },
-        [](const QString &name) { return profileupdatedtext(name); },
-        [](const QString &name) { return profilenotsavedtext(name, "/tmp/x.tycp", "Permission denied"); },
-        // The Tessary skin's name in a run's failure.
-        [](const QString &name) {
-            SkinModel model;
-            const SkinJobPaths paths("/home/dj/Documents/TYX", "/home/dj/Documents/Quorvelin", name, "My Skin");
-            return CreateSkinJob(model, paths, {}).failuretext(CreateSkinJob::Failure::Prepare);
-        },
-    };
+    const auto messages = namedmessages::all(usuallongest);
     const QString shortname = QStringLiteral("My Skin");
     const QString longname = QStringLiteral("Skin").repeated(8191) + QStringLiteral("!!!");   // 32,767
-    for (int i = 0; i < int(std::size(messages)); ++i) {
+    for (int i = 0; i < messages.size(); ++i) {
         const QString whole = messages[i](shortname);
         QVERIFY2(whole.contains(shortname), qPrintable(whole));
         const QString cut = messages[i](longname);
         QVERIFY2(cut.contains(fileio::quoted(longname)), qPrintable(QString::number(i) + ": " + cut.left(300)));
         QVERIFY2(cut.size() < 600, qPrintable(QString::number(i) + ": " + cut.left(300)));
     }
-    // Eight million characters, as fast as a short name.
-    QElapsedTimer timer;
-    timer.start();
+    // Eight million characters, cut as well. (That they take no longer than
+    // a short name is timed by the job benchmark.)
     const QString huge(8 * 1000 * 1000, QLatin1Char('n'));
     for (const auto &message : messages)
         QVERIFY(message(huge).size() < 600);
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
 }
 
 #include "tst_skinname.moc"

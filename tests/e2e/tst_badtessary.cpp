@@ -127,6 +127,13 @@ struct BadRun
     QScopedPointer<HeadlessJob> rig;
 };
 
+// The memory a job may take beyond what the process has when it must
+// refuse its input before making any large picture: what the fixture's
+// own pictures need, far less than the refused ones would. (How long a
+// refusal takes is timed by the job benchmark.) The address sanitizer
+// cannot run short of memory, so there the job runs without a bound.
+const qint64 refusalroom = testsupport::hasaddresssanitizer ? 0 : qint64(64) << 20;
+
 } // namespace
 
 class TestBadTessary : public QObject
@@ -238,12 +245,10 @@ void TestBadTessary::oversizedLayout()
     QFETCH(QSize, refused);
     BadRun run(m_files.path(), xml, fixturepng(), project);
     QVERIFY(run.ok);
-
-    QElapsedTimer timer;
-    timer.start();
+    // Refused before the pixels are made: with room for no more than the
+    // fixture's own pictures, growing them would run out of memory.
+    run.addressroom = refusalroom;
     QCOMPARE(run.run(), Failure::SheetTooLarge);
-    // Refused before the pixels are made, not after seconds of growing.
-    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(run.text, QString("Skin has not been created.\nThe picture of the new skin would be %1 x %2 pixels "
                                "(%3 in all), more than the 67,108,864 pixels (as many as 8192 x 8192) it may "
                                "hold.\nCheck the sizes of the modules in the project.")
@@ -412,11 +417,9 @@ void TestBadTessary::pictureBeyondItsBound()
     BadRun run(m_files.path(), fixtureskin::skinxml(), png);
     QVERIFY(run.ok);
     run.earlier = "an earlier skin";
-
-    QElapsedTimer timer;
-    timer.start();
+    // Refused before it is decoded, which would run out of this room.
+    run.addressroom = refusalroom;
     QCOMPARE(run.run(), Failure::SourceTooLarge);
-    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(run.text, QString("Skin has not been created.\nskin.png in %1 is larger than any real one: %2 x %3 "
                                "pixels (%4 in all), more than the 16,777,216 pixels (as many as 4096 x 4096) it "
                                "may hold.")

@@ -11,6 +11,7 @@
 #include "support/fixtureskin.h"
 #include "support/messageboxdriver.h"
 #include "support/testsupport.h"
+#include "support/windowwait.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void TestDemoSkins::createSkin()
     // Start-up installs the built-in Tessary skin into the skins folder.
     MainWindow window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(windowwait::exposed(&window));
     QVERIFY(QFile::exists(skinsfolder() + "/Tessary.zip"));
     QCOMPARE(window.projectpath, project);
     window.findChild<QLineEdit *>("lineEdit")->setText("Demo Skin");

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "support/windowwait.h"
+
 #include <functional>
 #include <memory>
 
@@ -17,7 +19,7 @@ namespace modaldialog {
 // on (the test's own checks then fail), so a test never waits for ever on a
 // dialog that did not come.
 template <typename T>
-void answer(std::function<void(T *)> onshown, int timeoutms = 10000)
+void answer(std::function<void(T *)> onshown, int timeoutms = windowwait::timeoutms)
 {
     auto *timer = new QTimer;
     auto clock = std::make_shared<QElapsedTimer>();
