@@ -385,6 +385,10 @@ void TestCreateSkin::refusedProject_data()
         QTest::addRow("%s with an attribute given twice", file)
             << host << QByteArray(project).replace("<project ", "<project name=\"a\" ")
             << " is not well-formed XML: the attribute \"name\" is given twice in one element (line 1, column 19).";
+        // A reader that kept what comes before the fault would find every module.
+        QTest::addRow("%s with an attribute given twice after its layout", file)
+            << host << QByteArray(project).replace("</project>", "<a b=\"1\" b=\"2\"/></project>")
+            << " is not well-formed XML: the attribute \"b\" is given twice in one element (line 14, column 10).";
     }
 }
 
