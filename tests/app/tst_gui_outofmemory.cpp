@@ -3,6 +3,7 @@
 // project it had, and the host's file stays as it was.
 #include <QtTest>
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 
 #include <memory>
@@ -22,9 +23,12 @@ QString hostfile() { return documents() + "/Quorvelin/settings.xml"; }
 
 // Large blocks always mapped afresh, and the heap given back as it is
 // freed, so that the limit holds whatever an earlier row left in the heap.
+// One arena for every thread: a thread that Qt starts under the limit
+// would otherwise reserve 64 MB of address space for an arena of its own.
 bool mapslargeblocks()
 {
-    const bool set = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1 && mallopt(M_TRIM_THRESHOLD, 128 * 1024) == 1;
+    const bool set = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1 && mallopt(M_TRIM_THRESHOLD, 128 * 1024) == 1
+                     && mallopt(M_ARENA_MAX, 1) == 1;
     malloc_trim(0);
     return set;
 }
@@ -43,6 +47,7 @@ private slots:
     void applyWithoutMemory();
     void loadProjectWithoutMemory_data();
     void loadProjectWithoutMemory();
+    void loadProfileWithoutMemory();
 };
 
 void TestOutOfMemoryBoxes::initTestCase()
@@ -157,7 +162,7 @@ void TestOutOfMemoryBoxes::startWithoutMemory()
     MessageBoxDriver driver;
     std::unique_ptr<MainWindow> window;
     {
-        testsupport::AddressSpaceLimit limit(48 << 20);
+        testsupport::AddressSpaceLimit limit(64 << 20);
         QVERIFY(limit.isapplied());
         window.reset(new MainWindow);
     }
@@ -171,6 +176,43 @@ void TestOutOfMemoryBoxes::startWithoutMemory()
     QCOMPARE(window->zones.size(), 8);
     QCOMPARE(testsupport::readFile(hostfile()), heavy);
 
+}
+
+// A color profile of some megabytes of entries, with no memory for them:
+// the box says so, and the colours and the current profile stay.
+void TestOutOfMemoryBoxes::loadProfileWithoutMemory()
+{
+    if (testsupport::hasaddresssanitizer)
+        QSKIP("the address sanitizer aborts the process on a failed allocation");
+    QVERIFY(mapslargeblocks());
+    // Short lines: a map entry takes many times its line's bytes.
+    QByteArray entries;
+    for (int i = 0; i < 900000; ++i)
+        entries += QByteArray::number(i, 36) + ",1\n";
+    const QString profile = documents() + "/big.tycp";
+    QVERIFY(testsupport::writeFile(profile, entries));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *label = window.findChild<QLabel *>("colorprofile_label");
+    const QString shown = label->text();
+    const QString path = window.colorprofilepath;
+
+    QList<SeenBox> boxes;
+    {
+        MessageBoxDriver driver;
+        FileDialogDriver pick(profile);
+        malloc_trim(0);
+        testsupport::AddressSpaceLimit limit(8 << 20);
+        QVERIFY(limit.isapplied());
+        window.findChild<QAction *>("loadprofilefromfile")->trigger();
+        boxes = driver.boxes;
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).text, QString("There is not enough memory to load the color profile big."));
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(label->text(), shown);
+    QCOMPARE(window.colorprofilepath, path);
 }
 
 QTEST_MAIN(TestOutOfMemoryBoxes)
