@@ -48,6 +48,7 @@ private slots:
     void loadProjectWithoutMemory_data();
     void loadProjectWithoutMemory();
     void loadProfileWithoutMemory();
+    void saveProjectWithoutMemory();
 };
 
 void TestOutOfMemoryBoxes::initTestCase()
@@ -213,6 +214,38 @@ void TestOutOfMemoryBoxes::loadProfileWithoutMemory()
     QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
     QCOMPARE(label->text(), shown);
     QCOMPARE(window.colorprofilepath, path);
+}
+
+// Save As of a project as large as the host's settings, with no memory to
+// read it: the box says so, and nothing is written.
+void TestOutOfMemoryBoxes::saveProjectWithoutMemory()
+{
+    if (testsupport::hasaddresssanitizer)
+        QSKIP("the address sanitizer aborts the process on a failed allocation");
+    QVERIFY(mapslargeblocks());
+    const QString projects = documents() + "/TYX/projects";
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The current project, become this large since it was chosen.
+    window.projectpath = documents() + "/heavy.xml";
+    QVERIFY(testsupport::writeFile(window.projectpath, testsupport::attributeheavyhost()));
+    const QStringList before = QDir(projects).entryList(QDir::Files | QDir::Hidden);
+
+    QList<SeenBox> boxes;
+    {
+        MessageBoxDriver driver;
+        FileDialogDriver pick(projects + "/saved.xml");
+        malloc_trim(0);
+        testsupport::AddressSpaceLimit limit(8 << 20);
+        QVERIFY(limit.isapplied());
+        window.findChild<QAction *>("projectsaveas")->trigger();
+        boxes = driver.boxes;
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).text, QString("There is not enough memory to save the project saved."));
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(QDir(projects).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 QTEST_MAIN(TestOutOfMemoryBoxes)
