@@ -1,6 +1,7 @@
 #include "createskinjob.h"
 
 #include "app/outofmemory.h"
+#include "app/projectfile.h"
 #include "skinmodel/skinmodel.h"
 #include "fileio/fileio.h"
 #include "fileio/quoted.h"
@@ -9,6 +10,7 @@
 #include "writer/picturebounds.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -424,7 +426,15 @@ bool CreateSkinJob::readproject(const QString &projectpath)
 {
     startphase(Phase::ReadProject);
     bool shown = false;
+    m_projectpath = projectpath;
+    m_projectread = fileio::XmlRead();
     m_outofmemory = !outofmemory::run([&] {
+        // A project the tool refuses shows no module of its own: the run
+        // stops, naming the file, rather than telling of no modules.
+        QDomDocument project;
+        m_projectread = fileio::readxml(projectpath, &project);
+        if (projectfile::refused(m_projectread))
+            return;
         m_model.getglobalvars(projectpath);
         // The Tessary document is read once for the whole run; its windows
         // give the table, and pruning parses only what the table keeps.
@@ -434,6 +444,13 @@ bool CreateSkinJob::readproject(const QString &projectpath)
     if (m_outofmemory)
         emptytables();
     return shown || m_outofmemory;
+}
+
+QString CreateSkinJob::projectrefusal() const
+{
+    if (!projectfile::refused(m_projectread))
+        return QString();
+    return QStringLiteral("Skin has not been created.\n") + projectfile::readproblem(m_projectread, m_projectpath);
 }
 
 bool CreateSkinJob::movefiles()

@@ -136,10 +136,14 @@ public:
     // or there was not memory enough (the failure text then says so).
     bool unpack();
     // Appends the project's module groups and windows to the model's
-    // tables; false when the project shows no module. When there was not
+    // tables; false when the project shows no module, or when the tool
+    // refuses its file (projectrefusal then says so). When there was not
     // memory enough to read the documents, the tables are emptied and it is
     // true: build() then stops at once and says so.
     bool readproject(const QString &projectpath);
+    // The message for a project whose file readproject refused, naming the
+    // file and why; empty when the project was read.
+    QString projectrefusal() const;
     // Everything from moving the Tessary files to the zip in the skins
     // folder. Stops at the first step that fails, running out of memory
     // included, so a broken skin never reaches the skins folder.
@@ -182,6 +186,9 @@ private:
     TessaryDocument m_skin;
     // Why the Tessary document was not read, when a run stopped for it.
     fileio::XmlRead m_skinread;
+    // The project's file, and why it was not read when it was refused.
+    QString m_projectpath;
+    fileio::XmlRead m_projectread;
     // A step ran out of memory; the run stops with OutOfMemory.
     bool m_outofmemory = false;
 };

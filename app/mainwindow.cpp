@@ -9,17 +9,21 @@
 #include <QPalette>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "app/createskinjob.h"
 #include "app/displayoptions.h"
 #include "app/formscale.h"
 #include "app/messagebox.h"
+#include "app/outofmemory.h"
 #include "app/statusrules.h"
 #include "app/toolsettings.h"
 #include "app/workfolders.h"
 #include "app/zonecontrols.h"
 #include "colours/profileactions.h"
 #include "fileio/fileio.h"
+#include "fileio/quoted.h"
+#include "skinmodel/hostrecord.h"
 #include "skinmodel/zones.h"
 #include "colours/swatch.h"
 #include "writer/skinwriter.h"
@@ -198,7 +202,16 @@ void MainWindow::loadsettings()
 
     loadcolorprofile(colorprofilepath);
     initcolors();
-    initzones(projectpath);
+    // Without the memory to read the project, the tool starts without its
+    // zones and says so once the window shows; Reload reads it again.
+    if (!outofmemory::run([this] { initzones(projectpath); })) {
+        showzones(HostRecord());
+        QTimer::singleShot(0, this, [this] {
+            messagebox::warning(this, apptitle,
+                                outofmemory::text("read the project " + fileio::quoted(projectname))
+                                    + "\nIts zones are not drawn: Reload reads it again.");
+        });
+    }
     drawscenes();
 
     ui->colorprofile_label->setText(profilelabeltext(colorprofile));
@@ -288,7 +301,12 @@ void MainWindow::initcolors()
 
 void MainWindow::initzones(const QString &name)
 {
-    SkinModel::initzones(name);
+    showzones(HostRecord(name));
+}
+
+void MainWindow::showzones(const HostRecord &record)
+{
+    SkinModel::initzones(record);
     const QVector<bool> enabled = zonecontrols::enabledrows(zonesinfile);
     const QVector<QStringList> &rows = zonecontrols::widgetnames();
     for (int row = 0; row < rows.size() && row < enabled.size(); ++row) {
@@ -383,7 +401,8 @@ void MainWindow::on_dothejob_clicked()
         return;
     }
     if (unpacked && !job.readproject(projectpath)) {
-        showjobresult(messagebox::warning, nomodulestext(tessary));
+        const QString refusal = job.projectrefusal();
+        showjobresult(messagebox::warning, refusal.isEmpty() ? nomodulestext(tessary) : refusal);
         ui->statusbar->setText(QString());
         job.emptytables();
         setjobrunning(false);

@@ -12,6 +12,7 @@
 #include "preview/previewscenes.h"
 #include "skinmodel/skinmodel.h"
 
+class HostRecord;
 class QTabWidget;
 class SkinWriter;
 namespace Ui { class MainWindow; }
@@ -41,6 +42,8 @@ public:
     // Reads the project's zones and screen size, and lets the user edit the
     // colours of the zones the project shows.
     void initzones(const QString &name);
+    // The same from a project's record already read.
+    void showzones(const HostRecord &record);
 
     // Previews.
     void initscenes();
@@ -131,7 +134,14 @@ private slots:
     void on_projectsaveas_triggered();
     void on_actionDefault_triggered();
 private:
+    // Reads the project file at path whole into record; false, after a box
+    // that names the project (name) and says why, when the tool refuses the
+    // file or there is not memory enough to read it.
+    bool readproject(const QString &name, const QString &path, HostRecord *record);
     void chooseproject(const projectfile::ProjectChoice &choice);
+    // Saves the current project as the project file name in the projects
+    // folder, and tells how that went.
+    void saveproject(const QString &name);
 
     // The Settings and About dialogs of the Help menu (mainwindowdialogs.cpp).
 private slots:

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 
 #include "app/messagebox.h"
+#include "app/outofmemory.h"
+#include "fileio/quoted.h"
 #include "colours/deckcolours.h"
 #include "colours/gradientswitch.h"
 #include "colours/profileactions.h"
@@ -116,9 +118,14 @@ void MainWindow::on_loadprofilefromfile_triggered()
                                                       profilesdir, profilefilter());
     if (path.isEmpty())
         return;
+    // Read whole before it replaces a colour: without the memory for it,
+    // the colours and the current profile stay as they were.
+    if (!outofmemory::run([&] { loadcolorprofile(path); })) {
+        messagebox::warning(this, apptitle, outofmemory::text("load the color profile " + fileio::quoted(profilename(path))));
+        return;
+    }
     colorprofilepath = path;
     colorprofile = profilename(path);
-    loadcolorprofile(colorprofilepath);
     initcolors();
     drawscenes();
     ui->colorprofile_label->setText(profilelabeltext(colorprofile));

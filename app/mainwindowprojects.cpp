@@ -13,23 +13,15 @@
 #include "app/projectfile.h"
 #include "fileio/fileio.h"
 #include "fileio/quoted.h"
+#include "skinmodel/hostrecord.h"
 
 namespace {
 
 const QString projectfilter = QStringLiteral("TY Projects (*.xml)");
 const QString notapplied = QStringLiteral("\nProject was not loaded to Settings");
 
-// A file's path as a box shows it: whole, unless no system would open it.
-QString shownpath(const QString &path)
-{
-    return QDir::toNativeSeparators(fileio::quotedpath(path));
-}
-
-// The line that names a file that was not read, and why.
-QString readproblem(const fileio::XmlRead &read, const QString &path)
-{
-    return fileio::xmlproblemtext(read, shownpath(path));
-}
+using projectfile::readproblem;
+using projectfile::shownpath;
 
 // The line that says why the host's file with a project in it would not
 // read back as what Apply meant to write.
@@ -44,8 +36,37 @@ QString readbackproblem(const fileio::XmlRead &read, const QString &hostfile)
 
 // Choosing a project
 
+bool MainWindow::readproject(const QString &name, const QString &path, HostRecord *record)
+{
+    fileio::XmlRead read;
+    if (!outofmemory::run([&] { read = projectfile::readrecord(path, record); })) {
+        *record = HostRecord();
+        messagebox::warning(this, apptitle, outofmemory::text("load the project " + fileio::quoted(name)));
+        return false;
+    }
+    if (!projectfile::refused(read))
+        return true;
+    messagebox::warning(this, apptitle, "Project " + fileio::quoted(name) + " could not be read.\n"
+                                            + readproblem(read, path) + "\nProject was not loaded.");
+    return false;
+}
+
 void MainWindow::chooseproject(const projectfile::ProjectChoice &choice)
 {
+    // Read whole before anything changes: a file the tool refuses, or one
+    // there is not memory enough for, leaves the current project as it was.
+    QAction *const marks[] = {ui->loaddefaultproject, ui->loaddemo1project, ui->loaddemo2project,
+                              ui->loaddemo3project};
+    HostRecord record;
+    if (!readproject(choice.name, choice.path, &record)) {
+        // The entry was checked as it was triggered: the marks go back to
+        // the project in use.
+        for (QAction *mark : marks)
+            mark->setChecked(false);
+        setprojectmarks();
+        return;
+    }
+
     // The tables are filled from the project when a skin is made.
     windows.clear();
     clonevars.clear();
@@ -55,14 +76,12 @@ void MainWindow::chooseproject(const projectfile::ProjectChoice &choice)
         skinheight = choice.height;
     }
     projectpath = choice.path;
-    initzones(QString(projectpath));
+    showzones(record);
     projectname = choice.name;
 
     setWindowTitle(apptitle + " - " + choice.title);
     ui->actionDefault->setEnabled(choice.applicable);
     // Triggering a checked entry unchecks it; each mark is set explicitly.
-    QAction *const marks[] = {ui->loaddefaultproject, ui->loaddemo1project, ui->loaddemo2project,
-                              ui->loaddemo3project};
     for (int i = 0; i < 4; ++i)
         marks[i]->setChecked(i == choice.mark);
     drawskin();
@@ -88,7 +107,10 @@ void MainWindow::on_loadproject_triggered()
 // Reload: the host may have changed its settings file since it was chosen.
 void MainWindow::on_pushButton_3_clicked()
 {
-    initzones(QString(projectpath));
+    HostRecord record;
+    if (!readproject(projectname, projectpath, &record))
+        return;
+    showzones(record);
     drawskin();
 }
 
@@ -99,9 +121,17 @@ void MainWindow::on_projectsaveas_triggered()
     const QString chosen = QFileDialog::getSaveFileName(this, tr("Save Project As.."), projectsdir, projectfilter);
     if (chosen.isEmpty())
         return;
+    const QString name = projectfile::basename(chosen);
+    // What was written goes through a temporary file: running out of
+    // memory on the way leaves every file as it was.
+    if (!outofmemory::run([&] { saveproject(name); }))
+        messagebox::warning(this, apptitle, outofmemory::text("save the project " + fileio::quoted(name)));
+}
 
+void MainWindow::saveproject(const QString &name)
+{
     projectfile::ProjectContent content;
-    content.name = projectfile::basename(chosen);
+    content.name = name;
     // The size the positions were laid out for, so that the saved file is
     // read against the same screen later (the desktop's when the project
     // has no size of its own).

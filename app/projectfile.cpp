@@ -1,9 +1,11 @@
 #include "projectfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "fileio/fileio.h"
+#include "fileio/quoted.h"
 #include <QStringList>
 
 #include "skinmodel/hostrecord.h"
@@ -121,6 +123,29 @@ ProjectChoice fileproject(const QString &path)
     choice.path = path;
     choice.title = path;
     return choice;
+}
+
+QString shownpath(const QString &path)
+{
+    return QDir::toNativeSeparators(fileio::quotedpath(path));
+}
+
+QString readproblem(const fileio::XmlRead &read, const QString &path)
+{
+    return fileio::xmlproblemtext(read, shownpath(path));
+}
+
+bool refused(const fileio::XmlRead &read)
+{
+    return !read && read.problem != fileio::XmlProblem::Missing;
+}
+
+fileio::XmlRead readrecord(const QString &path, HostRecord *record)
+{
+    QDomDocument document;
+    const fileio::XmlRead read = fileio::readxml(path, &document);
+    *record = refused(read) ? HostRecord() : HostRecord(document);
+    return read;
 }
 
 } // namespace projectfile

@@ -7,7 +7,10 @@
 #include <QDomDocument>
 #include <QString>
 
+#include "fileio/fileio.h"
 #include "skinmodel/modulevars.h"
+
+class HostRecord;
 
 namespace projectfile {
 
@@ -60,5 +63,24 @@ ProjectChoice hostproject(const QString &hostfolder, const QString &settingsfile
 ProjectChoice demoproject(int number, const QString &resourcesdir);
 // A project file the user chose; the screen size stays until its zones are read.
 ProjectChoice fileproject(const QString &path);
+
+// A file's path as a box shows it: whole, unless no system would open it.
+QString shownpath(const QString &path);
+
+// The line that names a project file (or the host's settings) that was not
+// read, and why.
+QString readproblem(const fileio::XmlRead &read, const QString &path);
+
+// Whether the tool refuses a project file so read: one that is there but
+// could not be read whole (its encoding is not read, it is not well-formed,
+// it is past its bounds, it is no regular file). A missing file is no
+// refusal: it reads as a project without modules, as a host that has not
+// saved its settings yet gives.
+bool refused(const fileio::XmlRead &read);
+
+// Reads the project file at path whole into record; the read's result, with
+// record left empty when the file is refused. Throws std::bad_alloc when
+// there is not memory enough for it.
+fileio::XmlRead readrecord(const QString &path, HostRecord *record);
 
 } // namespace projectfile

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class HostRecord;
+
 using TextTable = QVector<QVector<QString>>;
 using ZoneTable = QList<QList<int>>;
 
@@ -124,6 +126,8 @@ public:
     // shifted flags (zones.cpp). A missing file gives eight hidden zones and
     // the desktop size.
     void initzones(const QString &name);
+    // The same from a record already read.
+    void initzones(const HostRecord &record);
     // The record's placement of Tessary window dropzonenr in the file name as
     // [visible 1 or 0, x, y, width, height]; also reads the screen size.
     QList<int> getDropzone(int dropzonenr, const QString &name);

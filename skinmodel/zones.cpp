@@ -106,7 +106,11 @@ bool SkinModel::getzonevar(int zonenr, const QString &name) const
 // every call, so a project always gives the same zones whatever came before.
 void SkinModel::initzones(const QString &name)
 {
-    const HostRecord record(name);
+    initzones(HostRecord(name));
+}
+
+void SkinModel::initzones(const HostRecord &record)
+{
     readskinsize(*this, record);
 
     zones.clear();

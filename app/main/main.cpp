@@ -1,13 +1,23 @@
 #include <QApplication>
 
+#include <memory>
+
 #include "app/formscale.h"
 #include "app/mainwindow.h"
+#include "app/messagebox.h"
+#include "app/outofmemory.h"
 
 int main(int argc, char *argv[])
 {
     formscale::keepstylemetrics();
     QApplication app(argc, argv);
-    MainWindow window;
-    window.show();
+    // Without the memory to start, the tool says so rather than vanishing.
+    std::unique_ptr<MainWindow> window;
+    if (!outofmemory::run([&] { window = std::make_unique<MainWindow>(); })) {
+        messagebox::warning(nullptr, QStringLiteral("Tessary Extractor"),
+                            outofmemory::text(QStringLiteral("start Tessary Extractor")));
+        return 1;
+    }
+    window->show();
     return app.exec();
 }

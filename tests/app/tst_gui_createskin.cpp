@@ -49,10 +49,10 @@ QStringList scratchfolders()
     return {workdir() + "/extracts", workdir() + "/skin", workdir() + "/toexport"};
 }
 
-void writesettings(const QString &tyname = "Tessary")
+void writesettings(const QString &tyname = "Tessary", const QString &projectpath = fixtureproject())
 {
     const QStringList lines = {"qrnfolder," + hostfolder(), "tyname," + tyname,
-                               "projectname,Fixture", "projectpath," + fixtureproject(),
+                               "projectname,Fixture", "projectpath," + projectpath,
                                "skinname,My Skin"};
     QVERIFY(testsupport::writeFile(workdir() + "/settings.tyx", (lines.join("\r\n") + "\r\n").toUtf8()));
 }
@@ -197,6 +197,8 @@ private slots:
     void tessaryNotInstalled();
     void existingSkinAnsweredNo();
     void noModuleShown();
+    void refusedProject_data();
+    void refusedProject();
     void failedRuns_data();
     void failedRuns();
     void folderAtTheZipIsNamedAtOnce();
@@ -365,6 +367,53 @@ void TestCreateSkin::noModuleShown()
     QVERIFY(rig.tablesempty());
     QVERIFY(QFile::exists(workdir() + "/extracts/skin.xml"));
     QVERIFY(!QFile::exists(targetzip()));
+}
+
+void TestCreateSkin::refusedProject_data()
+{
+    QTest::addColumn<bool>("host");   // the host's settings as the project, or a project file
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray project = fixtureskin::project(fixtureskin::modules());
+    const auto declaring = [&](const QByteArray &encoding) {
+        return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\r\n" + project;
+    };
+    const QString notread = " is written in the encoding \"%1\", which is not read. Save the file as UTF-8 and try again.";
+    for (const bool host : {true, false}) {
+        const char *file = host ? "host" : "project";
+        for (const char *encoding : {"Big5-HKSCS", "ISO-2022-CN", "x-no-such-encoding"})
+            QTest::addRow("%s in %s", file, encoding) << host << declaring(encoding) << notread.arg(encoding);
+        QTest::addRow("%s with an attribute given twice", file)
+            << host << QByteArray(project).replace("<project ", "<project name=\"a\" ")
+            << " is not well-formed XML: the attribute \"name\" is given twice in one element (line 1, column 19).";
+        // A reader that kept what comes before the fault would find every module.
+        QTest::addRow("%s with an attribute given twice after its layout", file)
+            << host << QByteArray(project).replace("</project>", "<a b=\"1\" b=\"2\"/></project>")
+            << " is not well-formed XML: the attribute \"b\" is given twice in one element (line 14, column 10).";
+    }
+}
+
+// A project the tool refuses is named with the reason, never told as one
+// without modules, and no skin is made.
+void TestCreateSkin::refusedProject()
+{
+    QFETCH(bool, host);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString file = host ? hostfolder() + "/settings.xml" : fixtureproject();
+    QVERIFY(testsupport::writeFile(file, bytes));
+    writesettings("Tessary", file);
+    Rig rig;
+
+    const QList<SeenBox> boxes = rig.run();
+
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(boxes.at(0).text, "Skin has not been created.\n" + file + reason);
+    QVERIFY(rig.window.centralWidget()->isEnabled());
+    QVERIFY(rig.tablesempty());
+    QVERIFY(!QFile::exists(targetzip()));
+    QCOMPARE(testsupport::readFile(file), bytes);
 }
 
 void TestCreateSkin::failedRuns_data()

@@ -127,6 +127,8 @@ private slots:
     void switchProject();
     void loadProjectFile();
     void reloadRereadsProjectFile();
+    void refusedProjectStaysUnloaded_data();
+    void refusedProjectStaysUnloaded();
     void saveProject();
     void saveProjectFailures();
     void saveProjectOverItself();
@@ -279,6 +281,71 @@ void TestProjects::reloadRereadsProjectFile()
     QVERIFY(!rig.tablesempty());
     QCOMPARE(rig.window.windowTitle(), before);
     QCOMPARE(rig.window.projectname, QString("Default"));
+}
+
+void TestProjects::refusedProjectStaysUnloaded_data()
+{
+    QTest::addColumn<QString>("step");        // the entry, or the Reload button
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray host = hostsettings();
+    const auto declaring = [](QByteArray text, const QByteArray &encoding) {
+        return text.replace("encoding=\"UTF-8\"", "encoding=\"" + encoding + "\"");
+    };
+    const QString notread = " is written in the encoding \"%1\", which is not read. Save the file as UTF-8 and try again.";
+    const QByteArray twice = QByteArray(host).replace("<idx2 ", "<idx2 x=\"0\" ");
+    const QString malformed = " is not well-formed XML: the attribute \"x\" is given twice in one element (line 11, column 58).";
+    for (const char *step : {"loaddefaultproject", "loadproject", "reload"}) {
+        for (const char *encoding : {"Big5-HKSCS", "ISO-2022-CN", "x-no-such-encoding"})
+            QTest::addRow("%s, %s", step, encoding) << step << declaring(host, encoding) << notread.arg(encoding);
+        QTest::addRow("%s, an attribute given twice", step) << step << twice << malformed;
+    }
+    QTest::newRow("loadproject, past its bound")
+        << "loadproject" << host + QByteArray(int(fileio::smallxmllimits.bytes), ' ')
+        << " is larger than any real one (more than 8 MB).";
+}
+
+// Choosing a project the tool refuses names the file and why, and the
+// project in use stays as it was: its name, title, mark, zones and tables.
+void TestProjects::refusedProjectStaysUnloaded()
+{
+    QFETCH(QString, step);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const bool reload = step == "reload";
+    const QString file = step == "loadproject" ? documents() + "/elsewhere/live.xml" : hostfile();
+    QVERIFY(testsupport::writeFile(hostfile(), hostsettings()));
+    Rig rig;
+    rig.trigger(reload ? "loaddefaultproject" : "loaddemo1project");
+    rig.filltables();
+    const QString name = rig.window.projectname;
+    const QString windowtitle = rig.window.windowTitle();
+    const QList<bool> marks = rig.marks();
+    const ZoneTable zones = rig.window.zones;
+    const int width = rig.window.skinwidth;
+    QVERIFY(testsupport::writeFile(file, bytes));
+
+    QList<SeenBox> boxes;
+    {
+        MessageBoxDriver driver;
+        FileDialogDriver pick(file);
+        if (reload)
+            rig.window.findChild<QPushButton *>("pushButton_3")->click();
+        else
+            rig.trigger(qPrintable(step));
+        boxes = driver.boxes;
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+    const QString project = step == "loadproject" ? "live" : "Default";
+    QCOMPARE(boxes.at(0).text, "Project " + project + " could not be read.\n" + file + reason + "\nProject was not loaded.");
+    QCOMPARE(rig.window.projectname, name);
+    QCOMPARE(rig.window.windowTitle(), windowtitle);
+    QCOMPARE(rig.marks(), marks);
+    QCOMPARE(rig.window.zones, zones);
+    QCOMPARE(rig.window.skinwidth, width);
+    QVERIFY(!rig.tablesempty());
+    QCOMPARE(testsupport::readFile(file), bytes);
 }
 
 void TestProjects::saveProject()
@@ -623,10 +690,13 @@ void TestProjects::applyRefused()
     if (projectbytes.isEmpty()) {
         rig.trigger("loaddemo1project");
     } else {
+        // The file was read when it was loaded, and broken since.
         const QString file = documents() + "/elsewhere/broken.xml";
-        QVERIFY(testsupport::writeFile(file, projectbytes));
+        QVERIFY(testsupport::writeFile(file, "<project><skinWindows/></project>"));
         FileDialogDriver load(file);
         rig.trigger("loadproject");
+        QCOMPARE(rig.window.projectpath, file);
+        QVERIFY(testsupport::writeFile(file, projectbytes));
     }
     // A refusal is known before anything is written: it is told without
     // asking first whether the host is closed.

@@ -10,6 +10,7 @@
 
 #include "app/mainwindow.h"
 #include "support/filedialogdriver.h"
+#include "support/messageboxdriver.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -105,10 +106,25 @@ void TestSpecialFiles::chosenFilesAreSpecial()
 {
     QFETCH(QString, action);
     QFETCH(QString, file);
+    // Made again: each row starts with an empty Documents folder.
+    if (file == documents() + "/pipe")
+        QCOMPARE(fifo(), file);
     MainWindow window;
+    const QString project = window.projectname;
+    MessageBoxDriver driver;
     FileDialogDriver pick(file);
     window.findChild<QAction *>(action)->trigger();
     QCOMPARE(pick.dialogs.size(), 1);
+    // A project is refused with its reason, and the project in use stays;
+    // a profile gives way to the built-in default.
+    if (action == "loadproject") {
+        QCOMPARE(driver.boxes.size(), 1);
+        QCOMPARE(driver.boxes.at(0).text, "Project " + QFileInfo(file).baseName() + " could not be read.\n" + file
+                                              + " is not a regular file.\nProject was not loaded.");
+        QCOMPARE(window.projectname, project);
+    } else {
+        QCOMPARE(driver.boxes.size(), 0);
+    }
 }
 
 QTEST_MAIN(TestSpecialFiles)
