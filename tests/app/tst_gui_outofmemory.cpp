@@ -13,6 +13,7 @@
 #include "support/filedialogdriver.h"
 #include "support/messageboxdriver.h"
 #include "support/testsupport.h"
+#include "support/windowwait.h"
 
 #include <malloc.h>
 
@@ -122,7 +123,7 @@ void TestOutOfMemoryBoxes::loadProjectWithoutMemory()
     QVERIFY(testsupport::writeFile(hostfile(), "<settings/>"));
     MainWindow window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(windowwait::exposed(&window));
     window.findChild<QAction *>(reload ? "loaddefaultproject" : "loaddemo1project")->trigger();
     const QString name = window.projectname;
     const QString title = window.windowTitle();
@@ -196,7 +197,7 @@ void TestOutOfMemoryBoxes::loadProfileWithoutMemory()
     QVERIFY(testsupport::writeFile(profile, entries));
     MainWindow window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(windowwait::exposed(&window));
     auto *label = window.findChild<QLabel *>("colorprofile_label");
     const QString shown = label->text();
     const QString path = window.colorprofilepath;
@@ -228,7 +229,7 @@ void TestOutOfMemoryBoxes::saveProjectWithoutMemory()
     const QString projects = documents() + "/TYX/projects";
     MainWindow window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(windowwait::exposed(&window));
     // The current project, become this large since it was chosen.
     window.projectpath = documents() + "/heavy.xml";
     QVERIFY(testsupport::writeFile(window.projectpath, testsupport::attributeheavyhost()));
