@@ -1,7 +1,6 @@
-#include <QApplication>
-
 #include <memory>
 
+#include "app/application.h"
 #include "app/formscale.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
@@ -10,7 +9,7 @@
 int main(int argc, char *argv[])
 {
     formscale::keepstylemetrics();
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     // Without the memory to start, the tool says so rather than vanishing.
     std::unique_ptr<MainWindow> window;
     if (!outofmemory::run([&] { window = std::make_unique<MainWindow>(); })) {
