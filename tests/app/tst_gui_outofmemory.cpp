@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 #include "app/mainwindow.h"
@@ -32,6 +33,20 @@ bool mapslargeblocks()
                      && mallopt(M_ARENA_MAX, 1) == 1;
     malloc_trim(0);
     return set;
+}
+
+// The boxes that step shows with 8 MB of address space to spare, a file
+// dialog it opens answered with pick; limited says whether the limit held.
+QList<SeenBox> boxesshortofmemory(const QString &pick, const std::function<void()> &step, bool *limited)
+{
+    MessageBoxDriver driver;
+    FileDialogDriver answer(pick);
+    malloc_trim(0);
+    testsupport::AddressSpaceLimit limit(8 << 20);
+    *limited = limit.isapplied();
+    if (*limited)
+        step();
+    return driver.boxes;
 }
 
 } // namespace
@@ -129,19 +144,14 @@ void TestOutOfMemoryBoxes::loadProjectWithoutMemory()
     const QString title = window.windowTitle();
     QVERIFY(testsupport::writeFile(file, heavy));
 
-    QList<SeenBox> boxes;
-    {
-        MessageBoxDriver driver;
-        FileDialogDriver pick(file);
-        malloc_trim(0);
-        testsupport::AddressSpaceLimit limit(8 << 20);
-        QVERIFY(limit.isapplied());
+    bool limited = false;
+    const QList<SeenBox> boxes = boxesshortofmemory(file, [&] {
         if (reload)
             window.findChild<QPushButton *>("pushButton_3")->click();
         else
             window.findChild<QAction *>(qPrintable(step))->trigger();
-        boxes = driver.boxes;
-    }
+    }, &limited);
+    QVERIFY(limited);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).text, "There is not enough memory to load the project " + project + ".");
     QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
@@ -202,16 +212,10 @@ void TestOutOfMemoryBoxes::loadProfileWithoutMemory()
     const QString shown = label->text();
     const QString path = window.colorprofilepath;
 
-    QList<SeenBox> boxes;
-    {
-        MessageBoxDriver driver;
-        FileDialogDriver pick(profile);
-        malloc_trim(0);
-        testsupport::AddressSpaceLimit limit(8 << 20);
-        QVERIFY(limit.isapplied());
-        window.findChild<QAction *>("loadprofilefromfile")->trigger();
-        boxes = driver.boxes;
-    }
+    bool limited = false;
+    const QList<SeenBox> boxes = boxesshortofmemory(
+        profile, [&] { window.findChild<QAction *>("loadprofilefromfile")->trigger(); }, &limited);
+    QVERIFY(limited);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).text, QString("There is not enough memory to load the color profile big."));
     QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
@@ -235,16 +239,10 @@ void TestOutOfMemoryBoxes::saveProjectWithoutMemory()
     QVERIFY(testsupport::writeFile(window.projectpath, testsupport::attributeheavyhost()));
     const QStringList before = QDir(projects).entryList(QDir::Files | QDir::Hidden);
 
-    QList<SeenBox> boxes;
-    {
-        MessageBoxDriver driver;
-        FileDialogDriver pick(projects + "/saved.xml");
-        malloc_trim(0);
-        testsupport::AddressSpaceLimit limit(8 << 20);
-        QVERIFY(limit.isapplied());
-        window.findChild<QAction *>("projectsaveas")->trigger();
-        boxes = driver.boxes;
-    }
+    bool limited = false;
+    const QList<SeenBox> boxes = boxesshortofmemory(
+        projects + "/saved.xml", [&] { window.findChild<QAction *>("projectsaveas")->trigger(); }, &limited);
+    QVERIFY(limited);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).text, QString("There is not enough memory to save the project saved."));
     QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
