@@ -430,9 +430,13 @@ bool CreateSkinJob::readproject(const QString &projectpath)
     m_projectread = fileio::XmlRead();
     m_outofmemory = !outofmemory::run([&] {
         // A project the tool refuses shows no module of its own: the run
-        // stops, naming the file, rather than telling of no modules.
-        QDomDocument project;
-        m_projectread = fileio::readxml(projectpath, &project);
+        // stops, naming the file, rather than telling of no modules. Its
+        // tree is let go at once, so that it is never held beside the
+        // Tessary document.
+        {
+            QDomDocument project;
+            m_projectread = fileio::readxml(projectpath, &project);
+        }
         if (projectfile::refused(m_projectread))
             return;
         m_model.getglobalvars(projectpath);
