@@ -22,7 +22,9 @@
 //
 // 4. Apply of the largest built-in demo project to a host's settings file
 //    just within its bound (8 MB, in ten thousand elements of blanks and
-//    text on CR LF lines).
+//    text on CR LF lines); to hosts of that size holding one old Tessary
+//    window and 240,000 of them; and to a Shift_JIS host whose text is in
+//    a vendor's bytes, which Apply keeps.
 //
 // 5. Refusals, which must cost no more than a short input does: every
 //    message that names a skin, for a name of eight million characters
@@ -699,6 +701,22 @@ bool benchmarkapply(int runs, QTextStream &out, QTextStream &err)
         return false;
     out << "apply, " << many << " old Tessary windows in " << cut.size() / 1024 << " KB " << ms(manytime) << "\n";
     out << "windows ratio " << QString::number(manytime / onetime, 'f', 2) << "\n";
+    out.flush();
+
+    // A Shift_JIS host of the same size whose text is one character in the
+    // bytes of a vendor's row (ED 40), which its encoder writes otherwise
+    // (FA 5C): its bytes are kept, found a character at a time.
+    const QByteArray sjistop = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<settings>\r\n <options>\r\n"
+                               "  <QRNScriptGlobalVariables>$Host=1=0.5</QRNScriptGlobalVariables>\r\n </options>\r\n"
+                               " <skins>\r\n  <skinWindows>\r\n   <window name=\"Tessary:skin\"/>\r\n  </skinWindows>\r\n"
+                               " </skins>\r\n <note>";
+    const QByteArray sjisbottom = "</note>\r\n</settings>\r\n";
+    const int vendorcharacters = (room + head.size() + tail.size() - sjistop.size() - sjisbottom.size()) / 2;
+    const QByteArray vendor = sjistop + QByteArray("\xED\x40").repeated(vendorcharacters) + sjisbottom;
+    const double vendortime = applymilliseconds(runs, project, host, vendor, err);
+    if (vendortime < 0)
+        return false;
+    out << "apply, a Shift_JIS host of " << vendor.size() / 1024 << " KB in vendor bytes " << ms(vendortime) << "\n";
     return true;
 }
 

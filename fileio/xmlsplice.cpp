@@ -1,5 +1,7 @@
 #include "xmlsplice.h"
 
+#include <QHash>
+
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -207,13 +209,55 @@ bool edited(const QString &text, QVector<Edit> edits, QString *out)
 
 namespace {
 
+// The bytes of one character, text, as found in bytes at from: those its
+// encoding writes, or other bytes (four at most in any encoding read) that
+// read as it. The answers for each character and its bytes are kept, as a
+// host may hold millions of one character written in a vendor's bytes.
+class CharacterBytes
+{
+public:
+    explicit CharacterBytes(const QByteArray &encoding) : m_encoding(encoding) {}
+
+    // The size of the character's bytes at from; 0 when none read as it.
+    int sizeat(const QString &text, const QByteArray &bytes, int from)
+    {
+        const auto fits = [&](const QByteArray &form) {
+            return !form.isEmpty() && from + form.size() <= bytes.size()
+                   && std::equal(form.cbegin(), form.cend(), bytes.cbegin() + from);
+        };
+        auto known = m_forms.find(text);
+        if (known == m_forms.end()) {
+            QByteArray encoded;
+            fileio::encodetext(text, m_encoding, &encoded);
+            known = m_forms.insert(text, {encoded});
+        }
+        for (const QByteArray &form : qAsConst(*known)) {
+            if (fits(form))
+                return form.size();
+        }
+        QString decoded;
+        for (int size = 1; size <= 4 && from + size <= bytes.size(); ++size) {
+            const QByteArray other = bytes.mid(from, size);
+            if (fileio::decodein(m_encoding, other, &decoded) && decoded == text) {
+                known->append(other);
+                return size;
+            }
+        }
+        return 0;
+    }
+
+private:
+    QByteArray m_encoding;
+    QHash<QString, QVector<QByteArray>> m_forms;
+};
+
 // The bytes that the characters of piece were read from, in bytes from
 // position from: false when bytes do not hold piece there, in its
 // encoding's bytes or in other bytes it reads the same from. Where the
-// encoder writes the piece otherwise, its halves are looked for apart,
-// down to the character written in other bytes.
+// encoder writes the piece otherwise, it is found a character at a time,
+// each in the bytes its encoding writes or in the others it was read from.
 bool bytesof(const QStringRef &piece, const QByteArray &bytes, int from, const QByteArray &encoding,
-             QByteArray *read)
+             CharacterBytes *characters, QByteArray *read)
 {
     QByteArray encoded;
     if (!fileio::encodetext(piece.toString(), encoding, &encoded))
@@ -221,25 +265,16 @@ bool bytesof(const QStringRef &piece, const QByteArray &bytes, int from, const Q
     *read = bytes.mid(from, encoded.size());
     if (*read == encoded)
         return true;
-    const bool onecharacter = piece.size() == 1 || (piece.size() == 2 && piece.at(0).isHighSurrogate());
-    if (onecharacter) {
-        // A character has four bytes at most in any encoding read.
-        QString decoded;
-        for (int size = 1; size <= 4 && from + size <= bytes.size(); ++size) {
-            *read = bytes.mid(from, size);
-            if (fileio::decodein(encoding, *read, &decoded) && decoded == piece)
-                return true;
-        }
-        return false;
+    int at = from;
+    for (int i = 0; i < piece.size();) {
+        const int length = piece.at(i).isHighSurrogate() && i + 1 < piece.size() ? 2 : 1;
+        const int size = characters->sizeat(piece.mid(i, length).toString(), bytes, at);
+        if (size == 0)
+            return false;
+        at += size;
+        i += length;
     }
-    int half = piece.size() / 2;
-    if (piece.at(half).isLowSurrogate())
-        ++half;
-    QByteArray second;
-    if (!bytesof(piece.left(half), bytes, from, encoding, read)
-        || !bytesof(piece.mid(half), bytes, from + read->size(), encoding, &second))
-        return false;
-    *read += second;
+    *read = bytes.mid(from, at - from);
     return true;
 }
 
@@ -267,15 +302,16 @@ bool editedbytes(const QString &text, const QByteArray &bytes, const QByteArray 
     int position = 0;
     int byte = 0;
     QByteArray piece;
+    CharacterBytes characters(encoding);
     for (const Edit &edit : joined) {
         if (edit.from < position || edit.to < edit.from || edit.to > text.size())
             return false;
         // What stays is copied; what goes is only measured.
-        if (!bytesof(text.midRef(position, edit.from - position), bytes, byte, encoding, &piece))
+        if (!bytesof(text.midRef(position, edit.from - position), bytes, byte, encoding, &characters, &piece))
             return false;
         result += piece;
         byte += piece.size();
-        if (!bytesof(text.midRef(edit.from, edit.to - edit.from), bytes, byte, encoding, &piece))
+        if (!bytesof(text.midRef(edit.from, edit.to - edit.from), bytes, byte, encoding, &characters, &piece))
             return false;
         byte += piece.size();
         if (!fileio::encodetext(edit.text, encoding, &piece))
@@ -283,7 +319,8 @@ bool editedbytes(const QString &text, const QByteArray &bytes, const QByteArray 
         result += piece;
         position = edit.to;
     }
-    if (!bytesof(text.midRef(position), bytes, byte, encoding, &piece) || byte + piece.size() != bytes.size())
+    if (!bytesof(text.midRef(position), bytes, byte, encoding, &characters, &piece)
+        || byte + piece.size() != bytes.size())
         return false;
     result += piece;
     *out = result;
