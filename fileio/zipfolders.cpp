@@ -97,13 +97,15 @@ bool packfolder(const QString &folder, QIODevice &device)
     return complete && zip.getZipError() == ZIP_OK;
 }
 
-// Whether every file below folder reads to its end.
+// Whether every file below folder is a plain file that reads to its end.
+// Nothing else is opened: a FIFO would block the read.
 bool readsthrough(const QString &folder)
 {
     QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
-        if (!file.open(QIODevice::ReadOnly))
+        const QFileInfo info = files.fileInfo();
+        if (info.isSymLink() || !info.isFile() || !file.open(QIODevice::ReadOnly))
             return false;
         while (!file.atEnd()) {
             if (file.read(1 << 20).isEmpty() || file.error() != QFileDevice::NoError)
