@@ -27,6 +27,9 @@ void MainWindow::on_actionSettings_triggered()
         settings.insert("colorprofilepath", profilesdir + "/last_used.tycp");
     tyname = settings.value("tyname");
     savesettings();
+    // A host folder chosen now gets the Tessary skin as one found at
+    // start-up does, so that a skin can be made without a restart.
+    installtessaryskin();
     setstatusline();
     ui->lineEdit->setText(settings.value("skinname"));
 }

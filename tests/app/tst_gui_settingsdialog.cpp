@@ -148,6 +148,8 @@ private slots:
     void savingWithoutChanges();
     void savingRefreshesStatusLine_data();
     void savingRefreshesStatusLine();
+    void savingInstallsTessaryIntoNewHost_data();
+    void savingInstallsTessaryIntoNewHost();
     void savingKeepsTypedSkinName();
 };
 
@@ -623,8 +625,56 @@ void TestSettingsDialog::savingRefreshesStatusLine()
         QCOMPARE(statuslabel->text(), status);
     else
         QVERIFY2(statuslabel->text().startsWith(status), qPrintable(statuslabel->text()));
-    // The built-in skin is installed into a new host only at the next start.
+    // Only the chosen Tessary name is looked for.
     QCOMPARE(QFileInfo::exists(host + "/Skins/Tessary.zip"), false);
+}
+
+void TestSettingsDialog::savingInstallsTessaryIntoNewHost_data()
+{
+    QTest::addColumn<bool>("skinsfolder");
+    QTest::addColumn<QByteArray>("zip");       // a Tessary zip there before, or none
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("skins folder without the skin") << true << QByteArray() << true;
+    QTest::newRow("skin there already") << true << QByteArray("the host's own copy") << false;
+    QTest::newRow("no skins folder") << false << QByteArray() << false;
+}
+
+// A host folder chosen in Settings gets the built-in Tessary skin at once,
+// as one found at start-up does, so a skin can be made without a restart;
+// a Tessary zip that is there already is never replaced.
+void TestSettingsDialog::savingInstallsTessaryIntoNewHost()
+{
+    QFETCH(bool, skinsfolder);
+    QFETCH(QByteArray, zip);
+    QFETCH(bool, installed);
+    const QString host = documents() + "/New Host";
+    QDir(host).removeRecursively();
+    makefile(host + "/settings.xml");
+    if (skinsfolder)
+        QVERIFY(QDir().mkpath(host + "/Skins"));
+    const QString tessary = host + "/Skins/Tessary.zip";
+    if (!zip.isEmpty())
+        QVERIFY(testsupport::writeFile(tessary, zip));
+
+    MainWindow window;
+    runsettings(window, [&](Settings *dialog) {
+        ChooserSeen folder;
+        answerchooser(folder, host);
+        button(dialog, "changeqrnfolder")->click();
+        QVERIFY(folder.accepted);
+    }, "savebutton");
+
+    QCOMPARE(window.tessaryzippath(), tessary);
+    if (installed) {
+        QCOMPARE(testsupport::readFile(tessary), testsupport::readFile("://Resources/Tessary.zip"));
+        QVERIFY(QFileInfo(tessary).isWritable());
+        QCOMPARE(child<QLabel>(&window, "statuslabel")->text(), QString());
+    } else if (!zip.isEmpty()) {
+        QCOMPARE(testsupport::readFile(tessary), zip);
+    } else {
+        QVERIFY(!QFileInfo::exists(tessary));
+        QVERIFY(child<QLabel>(&window, "statuslabel")->text().startsWith("!!! <a href="));
+    }
 }
 
 void TestSettingsDialog::savingKeepsTypedSkinName()
