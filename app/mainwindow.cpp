@@ -16,6 +16,7 @@
 #include "app/formscale.h"
 #include "app/messagebox.h"
 #include "app/outofmemory.h"
+#include "app/projectfile.h"
 #include "app/statusrules.h"
 #include "app/toolsettings.h"
 #include "app/workfolders.h"
@@ -202,20 +203,36 @@ void MainWindow::loadsettings()
 
     loadcolorprofile(colorprofilepath);
     initcolors();
-    // Without the memory to read the project, the tool starts without its
-    // zones and says so once the window shows; Reload reads it again.
-    if (!outofmemory::run([this] { initzones(projectpath); })) {
-        showzones(HostRecord());
-        QTimer::singleShot(0, this, [this] {
-            messagebox::warning(this, apptitle,
-                                outofmemory::text("read the project " + fileio::quoted(projectname))
-                                    + "\nIts zones are not drawn: Reload reads it again.");
-        });
-    }
+    readstartproject();
     drawscenes();
 
     ui->colorprofile_label->setText(profilelabeltext(colorprofile));
     ui->loaddefaultcolorprofile->setChecked(colorprofile.isEmpty() || colorprofile == "default");
+}
+
+void MainWindow::readstartproject()
+{
+    // A project that is gone, that the tool refuses, or that there is not
+    // memory enough for leaves the zones off, and a box says why once the
+    // window shows; Reload reads it again. A host that has not saved its
+    // settings yet is told by the status line alone.
+    HostRecord record;
+    fileio::XmlRead read;
+    QString problem;
+    if (!outofmemory::run([&] { read = projectfile::readrecord(projectpath, &record); })) {
+        record = HostRecord();
+        problem = outofmemory::text("read the project " + fileio::quoted(projectname));
+    } else if (projectfile::refused(read)
+               && !(read.problem == fileio::XmlProblem::Missing && projectpath == hostfolder() + settingsfilename)) {
+        problem = "Project " + fileio::quoted(projectname) + " could not be read.\n"
+                  + projectfile::readproblem(read, projectpath);
+    }
+    showzones(record);
+    if (problem.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this, problem] {
+        messagebox::warning(this, apptitle, problem + "\nIts zones are not drawn: Reload reads it again.");
+    });
 }
 
 void MainWindow::savesettings()

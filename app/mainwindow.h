@@ -136,12 +136,13 @@ private slots:
 private:
     // Reads the project file at path whole into record; false, after a box
     // that names the project (name) and says why, when the tool refuses the
-    // file or there is not memory enough to read it.
-    bool readproject(const QString &name, const QString &path, HostRecord *record);
+    // file (a missing one only unless missingtaken, and then it reads as an
+    // empty record) or there is not memory enough to read it.
+    bool readproject(const QString &name, const QString &path, HostRecord *record, bool missingtaken);
     void chooseproject(const projectfile::ProjectChoice &choice);
-    // Saves the current project as the project file name in the projects
-    // folder, and tells how that went.
-    void saveproject(const QString &name);
+    // Saves the current project as the project name in the file target,
+    // and tells how that went.
+    void saveproject(const QString &name, const QString &target);
 
     // The Settings and About dialogs of the Help menu (mainwindowdialogs.cpp).
 private slots:
@@ -192,6 +193,8 @@ protected:
 
 private:
     void installtessaryskin();
+    // Reads the current project's zones at start-up.
+    void readstartproject();
     void storeoption(const QString &key, const QString &value);
     QVector<QTabWidget *> settingstabs() const;
     // The writer of the current run, made from the form on first use.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "app/messagebox.h"
 #include "app/outofmemory.h"
@@ -36,7 +37,7 @@ QString readbackproblem(const fileio::XmlRead &read, const QString &hostfile)
 
 // Choosing a project
 
-bool MainWindow::readproject(const QString &name, const QString &path, HostRecord *record)
+bool MainWindow::readproject(const QString &name, const QString &path, HostRecord *record, bool missingtaken)
 {
     fileio::XmlRead read;
     if (!outofmemory::run([&] { read = projectfile::readrecord(path, record); })) {
@@ -44,7 +45,7 @@ bool MainWindow::readproject(const QString &name, const QString &path, HostRecor
         messagebox::warning(this, apptitle, outofmemory::text("load the project " + fileio::quoted(name)));
         return false;
     }
-    if (!projectfile::refused(read))
+    if (!projectfile::refused(read) || (missingtaken && read.problem == fileio::XmlProblem::Missing))
         return true;
     messagebox::warning(this, apptitle, "Project " + fileio::quoted(name) + " could not be read.\n"
                                             + readproblem(read, path) + "\nProject was not loaded.");
@@ -58,7 +59,9 @@ void MainWindow::chooseproject(const projectfile::ProjectChoice &choice)
     QAction *const marks[] = {ui->loaddefaultproject, ui->loaddemo1project, ui->loaddemo2project,
                               ui->loaddemo3project};
     HostRecord record;
-    if (!readproject(choice.name, choice.path, &record)) {
+    // A host that has not saved its settings yet gives a project without
+    // modules; the status line tells that the file is missing.
+    if (!readproject(choice.name, choice.path, &record, /*missingtaken=*/true)) {
         // The entry was checked as it was triggered: the marks go back to
         // the project in use.
         for (QAction *mark : marks)
@@ -108,7 +111,7 @@ void MainWindow::on_loadproject_triggered()
 void MainWindow::on_pushButton_3_clicked()
 {
     HostRecord record;
-    if (!readproject(projectname, projectpath, &record))
+    if (!readproject(projectname, projectpath, &record, /*missingtaken=*/false))
         return;
     showzones(record);
     drawskin();
@@ -118,17 +121,33 @@ void MainWindow::on_pushButton_3_clicked()
 
 void MainWindow::on_projectsaveas_triggered()
 {
-    const QString chosen = QFileDialog::getSaveFileName(this, tr("Save Project As.."), projectsdir, projectfilter);
-    if (chosen.isEmpty())
+    // The dialog adds the suffix to a name without one before it asks about
+    // replacing a file: its question is about the file that is written.
+    QFileDialog dialog(this, tr("Save Project As.."), projectsdir, projectfilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
         return;
-    const QString name = projectfile::basename(chosen);
+    const QString chosen = dialog.selectedFiles().value(0);
+    const QString target = projectfile::savedfilename(chosen);
+    // The dialog leaves a typed path whose folders hold a dot, or a native
+    // dialog any name, as typed: the suffix added here makes another file,
+    // which nobody was asked about yet.
+    if (target != chosen && QFileInfo::exists(target)
+        && messagebox::question(this, apptitle,
+                                fileio::quoted(QFileInfo(target).fileName())
+                                    + " already exists.\nDo you want to replace it?",
+                                QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    const QString name = projectfile::basename(target);
     // What was written goes through a temporary file: running out of
     // memory on the way leaves every file as it was.
-    if (!outofmemory::run([&] { saveproject(name); }))
+    if (!outofmemory::run([&] { saveproject(name, target); }))
         messagebox::warning(this, apptitle, outofmemory::text("save the project " + fileio::quoted(name)));
 }
 
-void MainWindow::saveproject(const QString &name)
+void MainWindow::saveproject(const QString &name, const QString &target)
 {
     projectfile::ProjectContent content;
     content.name = name;
@@ -140,26 +159,32 @@ void MainWindow::saveproject(const QString &name)
     content.tyname = settings.value("tyname");
 
     // The source is read whole before the target is written: saving a
-    // project file over itself rewrites it from its own content.
-    // A source that is not well-formed gives what was read before the
-    // fault, as a reader would; one that was not read at all saves nothing.
+    // project file over itself rewrites it from its own content. A source
+    // the tool refuses elsewhere is not saved from what was read of it.
     QDomDocument source;
     const fileio::XmlRead read = fileio::readxml(projectpath, &source);
-    if (!read && read.problem != fileio::XmlProblem::Malformed) {
+    if (!read) {
         messagebox::information(this, apptitle, "Quorvelin settings file could not be opened. Project is not saved\n"
                                                     + readproblem(read, projectpath));
         return;
     }
-    const QString target = projectsdir + "/" + content.name + ".xml";
+    const HostRecord record(source);
+    if (record.skinwindows(content.tyname).isEmpty()) {
+        messagebox::warning(this, apptitle,
+                            projectfile::nolayouttext(projectname, projectpath, record, content.tyname,
+                                                      "a project saved from it would hold none.\nProject is not saved."));
+        return;
+    }
     QString why;
     if (!projectfile::writefile(target, projectfile::projecttext(content, source), &why)) {
         messagebox::warning(this, apptitle,
                             fileio::withreason("Project " + fileio::quoted(content.name) + " could not be saved to "
-                                                   + QDir::toNativeSeparators(target), why));
+                                                   + shownpath(target), why));
         return;
     }
 
-    messagebox::information(this, apptitle, "Project " + fileio::quoted(content.name) + " has been saved succesfully.");
+    messagebox::information(this, apptitle, "Project " + fileio::quoted(content.name) + " has been saved succesfully.\n"
+                                                + shownpath(target));
     setWindowTitle(apptitle + " - " + fileio::quoted(content.name));
 }
 
@@ -196,10 +221,11 @@ void MainWindow::on_actionDefault_triggered()
                                                 + readproblem(applied.read, projectpath) + notapplied);
         return;
     case Applied::NoLayout:
-        messagebox::warning(this, apptitle, "Project " + fileio::quoted(projectname) + " holds no layout.\n"
-                                                + shownpath(projectpath)
-                                                + " holds no layout of the Tessary skin: applying it would empty "
-                                                  "the one in Quorvelin Settings." + notapplied);
+        messagebox::warning(this, apptitle,
+                            projectfile::nolayouttext(projectname, projectpath, HostRecord(projectpath),
+                                                      settings.value("tyname"),
+                                                      "applying it would empty the one in Quorvelin Settings.")
+                                + notapplied);
         return;
     case Applied::HostUnread:
         messagebox::warning(this, apptitle, "Quorvelin Settings file could not be read.\n"

@@ -127,7 +127,32 @@ ProjectChoice fileproject(const QString &path)
 
 QString shownpath(const QString &path)
 {
+    // The built-in projects live inside the program: their path would mean
+    // nothing to a user, their name does.
+    if (path.startsWith(QLatin1Char(':')))
+        return fileio::quoted(QFileInfo(path).completeBaseName());
     return QDir::toNativeSeparators(fileio::quotedpath(path));
+}
+
+QString nolayouttext(const QString &name, const QString &path, const HostRecord &record, const QString &tyname,
+                     const QString &consequence)
+{
+    QString line = shownpath(path) + QStringLiteral(" holds no layout of the Tessary skin");
+    // Its windows are there, under another name: the one looked for is said,
+    // so that a user who renamed the skin sees why.
+    if (record.haswindowsofother(tyname))
+        line += QStringLiteral(" \"") + fileio::quoted(tyname)
+                + QStringLiteral("\" (the name set in Settings), only windows of other skins");
+    return QStringLiteral("Project ") + fileio::quoted(name) + QStringLiteral(" holds no layout.\n") + line
+           + QStringLiteral(": ") + consequence;
+}
+
+QString savedfilename(const QString &chosen)
+{
+    // As the file dialog adds its default suffix: only to a name without any.
+    if (QFileInfo(chosen).fileName().contains(QLatin1Char('.')))
+        return chosen;
+    return chosen + QStringLiteral(".xml");
 }
 
 QString readproblem(const fileio::XmlRead &read, const QString &path)
@@ -137,7 +162,7 @@ QString readproblem(const fileio::XmlRead &read, const QString &path)
 
 bool refused(const fileio::XmlRead &read)
 {
-    return !read && read.problem != fileio::XmlProblem::Missing;
+    return !read;
 }
 
 fileio::XmlRead readrecord(const QString &path, HostRecord *record)

@@ -64,18 +64,29 @@ ProjectChoice demoproject(int number, const QString &resourcesdir);
 // A project file the user chose; the screen size stays until its zones are read.
 ProjectChoice fileproject(const QString &path);
 
-// A file's path as a box shows it: whole, unless no system would open it.
+// A file's path as a box shows it: whole, unless no system would open it;
+// a built-in project by its name.
 QString shownpath(const QString &path);
+
+// The box for a project (name, its file path) whose record holds no layout
+// of the Tessary skin tyname, ending with what refusing it spares the user
+// (consequence). It names the Tessary name looked for when the file holds
+// windows under other names.
+QString nolayouttext(const QString &name, const QString &path, const HostRecord &record, const QString &tyname,
+                     const QString &consequence);
+
+// The file a project is saved to when chosen is the name the save dialog
+// returned: ".xml" added where the file name has no suffix at all, as the
+// dialog adds its default suffix.
+QString savedfilename(const QString &chosen);
 
 // The line that names a project file (or the host's settings) that was not
 // read, and why.
 QString readproblem(const fileio::XmlRead &read, const QString &path);
 
-// Whether the tool refuses a project file so read: one that is there but
-// could not be read whole (its encoding is not read, it is not well-formed,
-// it is past its bounds, it is no regular file). A missing file is no
-// refusal: it reads as a project without modules, as a host that has not
-// saved its settings yet gives.
+// Whether the tool refuses a project file so read: one that is not there,
+// or that could not be read whole (its encoding is not read, it is not
+// well-formed, it is past its bounds, it is no regular file).
 bool refused(const fileio::XmlRead &read);
 
 // Reads the project file at path whole into record; the read's result, with

@@ -69,15 +69,39 @@ bool HostRecord::hasrecordchildren() const
 
 QList<QDomElement> HostRecord::skinwindows(const QString &tyname) const
 {
-    QList<QDomElement> windows;
     const QString prefix = tyname + QLatin1Char(':');
-    const QDomElement record = firstelement(QStringLiteral("skinWindows"));
-    for (QDomElement window = record.firstChildElement(QStringLiteral("window"));
-         !window.isNull(); window = window.nextSiblingElement(QStringLiteral("window"))) {
+    const QList<QDomElement> all = recordwindows();
+    QList<QDomElement> windows;
+    for (const QDomElement &window : all) {
         if (window.attribute(QStringLiteral("name")).startsWith(prefix))
             windows.append(window);
     }
+    // A project file holds the Tessary layout alone, under the Tessary name
+    // of the day it was saved: renaming the skin since must not lose it. A
+    // host's settings hold other skins' windows too, so they never fall back.
+    if (windows.isEmpty() && isprojectfile())
+        return all;
     return windows;
+}
+
+QList<QDomElement> HostRecord::recordwindows() const
+{
+    QList<QDomElement> windows;
+    const QDomElement record = firstelement(QStringLiteral("skinWindows"));
+    for (QDomElement window = record.firstChildElement(QStringLiteral("window"));
+         !window.isNull(); window = window.nextSiblingElement(QStringLiteral("window")))
+        windows.append(window);
+    return windows;
+}
+
+bool HostRecord::isprojectfile() const
+{
+    return doc.documentElement().tagName() == QLatin1String("project");
+}
+
+bool HostRecord::haswindowsofother(const QString &tyname) const
+{
+    return skinwindows(tyname).isEmpty() && !recordwindows().isEmpty();
 }
 
 QVector<RecordEntry> HostRecord::entries(const QString &tyname) const

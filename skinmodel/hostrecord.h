@@ -56,10 +56,16 @@ public:
     // Whether the first skinWindows element has any child node.
     bool hasrecordchildren() const;
 
-    // The record windows of the Tessary skin: children of the first
-    // skinWindows whose tag is exactly "window" and whose name begins with
-    // tyname + ":", in document order.
+    // The record windows of the Tessary skin, in document order: children
+    // of the first skinWindows whose tag is exactly "window" and whose name
+    // begins with tyname + ":"; in a project file (root "project") that has
+    // none, all its windows, whatever their names. Every reader of a layout
+    // takes its windows from here.
     QList<QDomElement> skinwindows(const QString &tyname) const;
+
+    // Whether the first skinWindows holds windows, none of them the Tessary
+    // skin tyname's: a layout of another skin, or of another Tessary name.
+    bool haswindowsofother(const QString &tyname) const;
 
     // The element children of all those windows, in document order.
     QVector<RecordEntry> entries(const QString &tyname) const;
@@ -69,5 +75,9 @@ public:
     RecordEntry entry(int n, const QString &tyname) const;
 
 private:
+    // Every "window" child of the first skinWindows.
+    QList<QDomElement> recordwindows() const;
+    bool isprojectfile() const;
+
     QDomDocument doc;
 };

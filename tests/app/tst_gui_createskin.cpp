@@ -372,7 +372,7 @@ void TestCreateSkin::noModuleShown()
 void TestCreateSkin::refusedProject_data()
 {
     QTest::addColumn<bool>("host");   // the host's settings as the project, or a project file
-    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("bytes");   // empty: the file is gone
     QTest::addColumn<QString>("reason");
     const QByteArray project = fixtureskin::project(fixtureskin::modules());
     const auto declaring = [&](const QByteArray &encoding) {
@@ -390,6 +390,12 @@ void TestCreateSkin::refusedProject_data()
         QTest::addRow("%s with an attribute given twice after its layout", file)
             << host << QByteArray(project).replace("</project>", "<a b=\"1\" b=\"2\"/></project>")
             << " is not well-formed XML: the attribute \"b\" is given twice in one element (line 14, column 10).";
+        // As a crash in the middle of writing it leaves it: every module
+        // stands before the cut.
+        QTest::addRow("%s cut short after its layout", file)
+            << host << project.left(project.lastIndexOf("</skinWindows>") + 14)
+            << " is not well-formed XML: unexpected end of file (line 13, column 15).";
+        QTest::addRow("%s gone", file) << host << QByteArray() << " does not exist.";
     }
 }
 
@@ -401,9 +407,14 @@ void TestCreateSkin::refusedProject()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
     const QString file = host ? hostfolder() + "/settings.xml" : fixtureproject();
-    QVERIFY(testsupport::writeFile(file, bytes));
+    QVERIFY(testsupport::writeFile(file, fixtureskin::project(fixtureskin::modules())));
     writesettings("Tessary", file);
     Rig rig;
+    // Read at the start, and changed since.
+    if (bytes.isEmpty())
+        QVERIFY(QFile::remove(file));
+    else
+        QVERIFY(testsupport::writeFile(file, bytes));
 
     const QList<SeenBox> boxes = rig.run();
 
@@ -414,6 +425,7 @@ void TestCreateSkin::refusedProject()
     QVERIFY(rig.tablesempty());
     QVERIFY(!QFile::exists(targetzip()));
     QCOMPARE(testsupport::readFile(file), bytes);
+    QCOMPARE(QFile::exists(file), !bytes.isEmpty());
 }
 
 void TestCreateSkin::failedRuns_data()

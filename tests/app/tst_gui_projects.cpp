@@ -3,10 +3,13 @@
 // current project to the host's settings file.
 #include <QtTest>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDomDocument>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cerrno>
 
 #include "app/mainwindow.h"
 #include "fileio/fileio.h"
@@ -132,6 +135,16 @@ private slots:
     void saveProject();
     void saveProjectFailures();
     void saveProjectOverItself();
+    void saveAsWritesTheChosenFile_data();
+    void saveAsWritesTheChosenFile();
+    void saveAsDialogAsksAboutTheFileWritten_data();
+    void saveAsDialogAsksAboutTheFileWritten();
+    void saveAsRefusesNoLayout_data();
+    void saveAsRefusesNoLayout();
+    void layoutSurvivesTessaryRename();
+    void missingProjectIsNamed();
+    void startupTellsRefusedProject_data();
+    void startupTellsRefusedProject();
     void savedScreenIsTheProjects_data();
     void savedScreenIsTheProjects();
     void applyDemoToHost();
@@ -363,17 +376,18 @@ void TestProjects::saveProject()
     QCOMPARE(pick.dialogs.at(0).mode, QFileDialog::AcceptSave);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).title, title);
-    QCOMPARE(boxes.at(0).text, QString("Project my has been saved succesfully."));
+    const QString file = documents() + "/elsewhere/my.proj.xml";
+    QCOMPARE(boxes.at(0).text, "Project my has been saved succesfully.\n" + file);
 
-    // Written into the projects folder under the base name, whatever folder was chosen.
-    QVERIFY(!QFileInfo::exists(documents() + "/elsewhere/my.proj.xml"));
-    const QByteArray saved = testsupport::readFile(projectsdir() + "/my.xml");
+    // Written where it was chosen, named after the file's base name.
+    QVERIFY(QDir(projectsdir()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    const QByteArray saved = testsupport::readFile(file);
     QVERIFY(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<project name=\"my\">\r\n"
                              "\t<screenwidth>1920</screenwidth>\r\n\t<screenheight>1080</screenheight>\r\n"
                              "\t<QRNScriptGlobalVariables>$TYX_JOGFull=0=1.00000,$TYX_LOOPAutoBasic=0=2.00000,"));
     QVERIFY(saved.endsWith("\t\t</window>\r\n\t</skinWindows>\r\n</project>"));
     const QDomDocument demo = parsedfile("://Resources/Demo 1.xml");
-    QCOMPARE(placements(first(parsedfile(projectsdir() + "/my.xml"), "window")), placements(first(demo, "window")));
+    QCOMPARE(placements(first(parsedfile(file), "window")), placements(first(demo, "window")));
 
     // Only the title changes; the demo stays the current project.
     QCOMPARE(rig.window.windowTitle(), title + " - my");
@@ -382,7 +396,7 @@ void TestProjects::saveProject()
     QCOMPARE(rig.marks(), markOnly(1));
 
     // The saved file loads as a project of its own.
-    FileDialogDriver load(projectsdir() + "/my.xml");
+    FileDialogDriver load(file);
     rig.trigger("loadproject");
     QCOMPARE(rig.window.projectname, QString("my"));
     QCOMPARE(rig.window.zones.at(0), (Zone{1, 778, 181, 366, 348}));
@@ -409,19 +423,6 @@ void TestProjects::saveProjectFailures()
     QVERIFY(QDir(projectsdir()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QCOMPARE(rig.window.windowTitle(), before);
 
-    // No projects folder: nothing is written, and the failure is said.
-    rig.trigger("loaddemo2project");
-    const QString demotitle = rig.window.windowTitle();
-    QVERIFY(QDir(projectsdir()).removeRecursively());
-    {
-        FileDialogDriver pick(documents() + "/elsewhere/lost.xml");
-        const QList<SeenBox> boxes = rig.triggerAnswering("projectsaveas");
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
-        QVERIFY(boxes.at(0).text.startsWith("Project lost could not be saved to "));
-    }
-    QVERIFY(!QFileInfo::exists(projectsdir() + "/lost.xml"));
-    QCOMPARE(rig.window.windowTitle(), demotitle);
 }
 
 void TestProjects::saveProjectOverItself()
@@ -436,7 +437,7 @@ void TestProjects::saveProjectOverItself()
         FileDialogDriver load(file);
         rig.trigger("loadproject");
     }
-    FileDialogDriver pick(documents() + "/elsewhere/self.xml");
+    FileDialogDriver pick(file);
     QCOMPARE(rig.triggerAnswering("projectsaveas").size(), 1);
 
     // The file's own width; the height it lacks is the desktop's.
@@ -447,6 +448,300 @@ void TestProjects::saveProjectOverItself()
                         "\t<QRNScriptGlobalVariables>$TYX_JOGFull=0=2.00000</QRNScriptGlobalVariables>\r\n"
                         "\t<skinWindows>\r\n\t\t<window name=\"Tessary:skin\">\r\n"
                         "\t\t\t<idx84 visible=\"yes\" x=\"3\"/>\r\n\t\t</window>\r\n\t</skinWindows>\r\n</project>"));
+}
+
+void TestProjects::saveAsWritesTheChosenFile_data()
+{
+    QTest::addColumn<QString>("chosen");      // below the documents folder
+    QTest::addColumn<QString>("written");     // empty: nothing
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("toolsown"); // a project of that name in the tool's folder, or none
+    QTest::addColumn<QString>("failure");     // the system's reason when nothing is written
+
+    QTest::newRow("another folder") << "elsewhere/gig.xml" << "elsewhere/gig.xml" << "gig" << QByteArray()
+                                    << QString();
+    // Demo 1's 45 placements stay where they were.
+    QTest::newRow("another folder, the tool's folder holding a project of that name")
+        << "elsewhere/gig.xml" << "elsewhere/gig.xml" << "gig"
+        << testsupport::readFile("://Resources/Demo 1.xml") << QString();
+    QTest::newRow("a name without extension") << "elsewhere/gig" << "elsewhere/gig.xml" << "gig" << QByteArray()
+                                              << QString();
+    QTest::newRow("a name with two dots") << "elsewhere/gig.v2.xml" << "elsewhere/gig.v2.xml" << "gig"
+                                          << QByteArray("<project/>") << QString();
+    QTest::newRow("a folder that cannot be written")
+        << "elsewhere/locked/gig.xml" << QString() << "gig" << QByteArray("<project/>")
+        << qt_error_string(EACCES);
+}
+
+// Save As writes the file chosen, in the folder chosen, and nothing else:
+// a project of the same name in the tool's own folder stays as it was.
+void TestProjects::saveAsWritesTheChosenFile()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, toolsown);
+    QFETCH(QString, failure);
+    if (!toolsown.isEmpty())
+        QVERIFY(testsupport::writeFile(projectsdir() + "/" + name + ".xml", toolsown));
+    const QString locked = documents() + "/elsewhere/locked";
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    const auto unlock = qScopeGuard([&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    const QStringList projects = QDir(projectsdir()).entryList(QDir::Files | QDir::Hidden);
+    Rig rig;
+    rig.trigger("loaddemo1project");
+    const QString before = rig.window.windowTitle();
+
+    QList<SeenBox> boxes;
+    {
+        const testsupport::HeedPermissionBits asanyuser;
+        QVERIFY(asanyuser.heeded);
+        FileDialogDriver pick(documents() + "/" + chosen);
+        boxes = rig.triggerAnswering("projectsaveas");
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(QDir(projectsdir()).entryList(QDir::Files | QDir::Hidden), projects);
+    if (!toolsown.isEmpty())
+        QCOMPARE(testsupport::readFile(projectsdir() + "/" + name + ".xml"), toolsown);
+    if (written.isEmpty()) {
+        QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(boxes.at(0).text, "Project " + name + " could not be saved to " + documents() + "/" + chosen + ": "
+                                       + failure + ".");
+        QVERIFY(QDir(locked).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        QCOMPARE(rig.window.windowTitle(), before);
+        return;
+    }
+    const QString file = documents() + "/" + written;
+    QCOMPARE(boxes.at(0).text, "Project " + name + " has been saved succesfully.\n" + file);
+    QCOMPARE(parsedfile(file).documentElement().attribute("name"), name);
+    QCOMPARE(placements(first(parsedfile(file), "window")),
+             placements(first(parsedfile("://Resources/Demo 1.xml"), "window")));
+    QCOMPARE(QDir(documents() + "/elsewhere").entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(file).fileName()});
+    QCOMPARE(rig.window.windowTitle(), title + " - " + name);
+}
+
+void TestProjects::saveAsDialogAsksAboutTheFileWritten_data()
+{
+    QTest::addColumn<bool>("whole");   // the whole path typed (its folders hold a dot), or the name in its folder
+    QTest::addColumn<int>("answer");
+    for (const bool whole : {false, true}) {
+        const char *typed = whole ? "whole path" : "name";
+        QTest::addRow("%s, keep it", typed) << whole << int(QMessageBox::No);
+        QTest::addRow("%s, replace it", typed) << whole << int(QMessageBox::Yes);
+    }
+}
+
+// A name typed without extension is saved with ".xml": the dialog's own
+// question about replacing a file is about that file, and it is the only
+// question.
+void TestProjects::saveAsDialogAsksAboutTheFileWritten()
+{
+    QFETCH(bool, whole);
+    QFETCH(int, answer);
+    const QString file = documents() + "/elsewhere/gig.xml";
+    QVERIFY(testsupport::writeFile(file, "another project"));
+    QVERIFY(documents().contains('.'));
+    Rig rig;
+    rig.trigger("loaddemo1project");
+
+    MessageBoxDriver driver({QMessageBox::StandardButton(answer)});
+    bool typed = false;
+    QTimer save;
+    QObject::connect(&save, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || typed)
+            return;
+        typed = true;
+        if (!whole)
+            dialog->setDirectory(documents() + "/elsewhere");
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(whole ? documents() + "/elsewhere/gig" : "gig");
+        // Save asks before it takes an existing file.
+        dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Save)->click();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    save.start(20);
+    rig.trigger("projectsaveas");
+
+    QVERIFY(typed);
+    QVERIFY(driver.boxes.size() >= 1);
+    QCOMPARE(driver.boxes.at(0).text, QString("gig.xml already exists.\nDo you want to replace it?"));
+    QCOMPARE(driver.boxes.at(0).buttons, QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::No) {
+        QCOMPARE(driver.boxes.size(), 1);
+        QCOMPARE(testsupport::readFile(file), QByteArray("another project"));
+        return;
+    }
+    QCOMPARE(driver.boxes.size(), 2);
+    QCOMPARE(driver.boxes.at(1).text, "Project gig has been saved succesfully.\n" + file);
+    QCOMPARE(placements(first(parsedfile(file), "window")),
+             placements(first(parsedfile("://Resources/Demo 1.xml"), "window")));
+    QCOMPARE(QDir(documents() + "/elsewhere").entryList(QDir::Files | QDir::Hidden), QStringList{"gig.xml"});
+}
+
+void TestProjects::saveAsRefusesNoLayout_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a project without windows")
+        << QByteArray("<project><screenwidth>1920</screenwidth><skinWindows/></project>")
+        << " holds no layout of the Tessary skin: ";
+    QTest::newRow("a host's settings with another skin's window alone")
+        << hostsettings().replace("Tessary:skin", "Tilework:skin")
+        << " holds no layout of the Tessary skin \"Tessary\" (the name set in Settings), only windows of other skins: ";
+}
+
+// A project saved without a layout would empty the host's on Apply, and
+// make no skin: nothing is written.
+void TestProjects::saveAsRefusesNoLayout()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, line);
+    const QString file = documents() + "/elsewhere/source.xml";
+    Rig rig;
+    QVERIFY(testsupport::writeFile(file, source));
+    {
+        FileDialogDriver load(file);
+        rig.trigger("loadproject");
+    }
+    QCOMPARE(rig.window.projectpath, file);
+    const QString before = rig.window.windowTitle();
+
+    FileDialogDriver pick(documents() + "/elsewhere/saved.xml");
+    const QList<SeenBox> boxes = rig.triggerAnswering("projectsaveas");
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(boxes.at(0).text, "Project source holds no layout.\n" + file + line
+                                   + "a project saved from it would hold none.\nProject is not saved.");
+    QVERIFY(!QFileInfo::exists(documents() + "/elsewhere/saved.xml"));
+    QCOMPARE(testsupport::readFile(file), source);
+    QCOMPARE(rig.window.windowTitle(), before);
+}
+
+// Projects hold their layout under the Tessary name of the day they were
+// saved: after the skin is renamed, they save, load and apply as before.
+void TestProjects::layoutSurvivesTessaryRename()
+{
+    QVERIFY(testsupport::writeFile(hostfile(), hostsettings()));
+    const QString file = projectsdir() + "/gig.xml";
+    Rig rig;
+    rig.trigger("loaddemo1project");
+    {
+        FileDialogDriver pick(file);
+        QCOMPARE(rig.triggerAnswering("projectsaveas").size(), 1);
+    }
+    const QStringList demo = placements(first(parsedfile("://Resources/Demo 1.xml"), "window"));
+    QCOMPARE(demo.size(), 45);
+
+    rig.window.settings.insert("tyname", "Tilework");
+    rig.window.tyname = "Tilework";
+    {
+        FileDialogDriver load(file);
+        rig.trigger("loadproject");
+    }
+    QCOMPARE(rig.window.zones.at(0), (Zone{1, 778, 181, 366, 348}));
+    {
+        FileDialogDriver pick(file);
+        const QList<SeenBox> boxes = rig.triggerAnswering("projectsaveas");
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.at(0).text, "Project gig has been saved succesfully.\n" + file);
+    }
+    const QDomDocument saved = parsedfile(file);
+    QCOMPARE(saved.elementsByTagName("window").size(), 1);
+    QCOMPARE(first(saved, "window").attribute("name"), QString("Tilework:skin"));
+    QCOMPARE(placements(first(saved, "window")), demo);
+
+    // Demo 1 applies under the new name, its record named after it.
+    rig.trigger("loaddemo1project");
+    QCOMPARE(rig.window.zones.at(0), (Zone{1, 778, 181, 366, 348}));
+    const QList<SeenBox> boxes = rig.triggerAnswering("actionDefault", {QMessageBox::Yes});
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(1).text, QString("Project Demo 1 loaded to Quorvelin Settings"));
+    const QDomElement record = first(parsedfile(hostfile()), "skinWindows");
+    QCOMPARE(record.lastChildElement().attribute("name"), QString("Tilework:skin"));
+    QCOMPARE(placements(record.lastChildElement()), demo);
+}
+
+// A saved project moved or deleted while the tool runs is named at Reload,
+// which keeps the zones it shows.
+void TestProjects::missingProjectIsNamed()
+{
+    const QString file = documents() + "/elsewhere/live.xml";
+    QVERIFY(testsupport::writeFile(file, "<project><skinWindows><window name=\"Tessary:skin\">"
+                                         "<idx4 visible=\"yes\" x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>"
+                                         "</window></skinWindows></project>"));
+    Rig rig;
+    {
+        FileDialogDriver load(file);
+        rig.trigger("loadproject");
+    }
+    const ZoneTable zones = rig.window.zones;
+    QVERIFY(QFile::remove(file));
+
+    MessageBoxDriver driver;
+    rig.window.findChild<QPushButton *>("pushButton_3")->click();
+    QCOMPARE(driver.boxes.size(), 1);
+    QCOMPARE(driver.boxes.at(0).text, "Project live could not be read.\n" + file
+                                          + " does not exist.\nProject was not loaded.");
+    QCOMPARE(rig.window.zones, zones);
+    QCOMPARE(rig.window.projectpath, file);
+}
+
+void TestProjects::startupTellsRefusedProject_data()
+{
+    QTest::addColumn<QString>("project");      // "host": the host's settings
+    QTest::addColumn<QByteArray>("bytes");     // empty: no file
+    QTest::addColumn<QString>("reason");       // empty: no box
+    const QByteArray host = hostsettings();
+    QTest::newRow("saved project removed") << "saved" << QByteArray() << " does not exist.";
+    QTest::newRow("host settings cut short by a crash")
+        << "host" << host.left(host.indexOf("</window>") + 9)
+        << " is not well-formed XML: unexpected end of file (line 11, column 153).";
+    QTest::newRow("host settings with an attribute given twice")
+        << "host" << QByteArray(host).replace("<idx2 ", "<idx2 x=\"0\" ")
+        << " is not well-formed XML: the attribute \"x\" is given twice in one element (line 11, column 58).";
+    QTest::newRow("host settings in an encoding not read")
+        << "host" << QByteArray(host).replace("UTF-8", "Big5-HKSCS")
+        << " is written in the encoding \"Big5-HKSCS\", which is not read. Save the file as UTF-8 and try again.";
+    // The status line tells that the host's settings are missing.
+    QTest::newRow("host settings missing") << "host" << QByteArray() << QString();
+    QTest::newRow("host settings read") << "host" << host << QString();
+}
+
+// A current project that is gone or refused is told once the window shows,
+// naming the file and why; the tool goes on without its zones.
+void TestProjects::startupTellsRefusedProject()
+{
+    QFETCH(QString, project);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString file = project == "host" ? hostfile() : documents() + "/elsewhere/saved.xml";
+    const QString name = project == "host" ? "Default" : "saved";
+    QVERIFY(QDir().mkpath(hostfolder()));
+    if (!bytes.isEmpty())
+        QVERIFY(testsupport::writeFile(file, bytes));
+    QVERIFY(testsupport::writeFile(workdir() + "/settings.tyx",
+                                   ("qrnfolder," + hostfolder() + "\r\ntyname,Tessary\r\nprojectname," + name
+                                    + "\r\nprojectpath," + file + "\r\n").toUtf8()));
+
+    MessageBoxDriver driver;
+    MainWindow window;
+    window.show();
+    if (reason.isEmpty()) {
+        QTest::qWait(300);
+        QCOMPARE(driver.boxes.size(), 0);
+        return;
+    }
+    QTRY_COMPARE(driver.boxes.size(), 1);
+    QCOMPARE(driver.boxes.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(driver.boxes.at(0).text, "Project " + name + " could not be read.\n" + file + reason
+                                          + "\nIts zones are not drawn: Reload reads it again.");
+    QCOMPARE(window.projectpath, file);
+    for (const Zone &zone : window.zones)
+        QCOMPARE(zone.value(0), 0);
+    QCOMPARE(testsupport::readFile(file), bytes);
 }
 
 void TestProjects::savedScreenIsTheProjects_data()
@@ -471,7 +766,8 @@ void TestProjects::savedScreenIsTheProjects()
     QVERIFY(testsupport::writeFile(hostfile(), hostsettings(QByteArray())));
     const QString file = documents() + "/elsewhere/laptop.xml";
     QVERIFY(testsupport::writeFile(file, "<project><screenwidth>1280</screenwidth><screenheight>800</screenheight>"
-                                         "<skinWindows/></project>"));
+                                         "<skinWindows><window name=\"Tessary:skin\"><idx2 visible=\"yes\"/></window>"
+                                         "</skinWindows></project>"));
     Rig rig;
     rig.window.screenwidth = 1366;
     rig.window.screenheight = 768;
@@ -683,10 +979,10 @@ void TestProjects::applyRefused()
     QFETCH(QByteArray, projectbytes);
     QFETCH(int, answer);
     QFETCH(QString, message);
+    // Broken since the start: a host the tool refuses at the start is told then.
+    Rig rig;
     if (!hostbytes.isEmpty())
         QVERIFY(testsupport::writeFile(hostfile(), hostbytes));
-
-    Rig rig;
     if (projectbytes.isEmpty()) {
         rig.trigger("loaddemo1project");
     } else {

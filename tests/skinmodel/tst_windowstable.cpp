@@ -25,6 +25,11 @@ QByteArray record(const QByteArray &entries, const QByteArray &name = "Tessary:s
            "<skinWindows><window name=\"" + name + "\">" + entries + "</window></skinWindows></project>";
 }
 
+QByteArray hostrecord(const QByteArray &entries, const QByteArray &name)
+{
+    return record(entries, name).replace("<project name=\"p\">", "<settings>").replace("</project>", "</settings>");
+}
+
 QVector<QString> row(const QStringList &cells)
 {
     return cells.toVector();
@@ -90,9 +95,11 @@ void TestWindowsTable::unusedRecordLeavesTheTable_data()
     QTest::newRow("visible in other spellings") << record("<idx2 visible=\"Yes\"/><idx3 visible=\"1\"/>");
     QTest::newRow("number-less tag") << record("<idx visible=\"yes\"/><idx0 visible=\"yes\"/>");
     QTest::newRow("lowest int") << record("<idx-2147483648 visible=\"yes\"/>");
-    QTest::newRow("name in other case") << record("<idx2 visible=\"yes\"/>", "tessary:skin");
-    QTest::newRow("name without colon") << record("<idx2 visible=\"yes\"/>", "Tessary");
-    QTest::newRow("other skin") << record("<idx2 visible=\"yes\"/>", "Other:skin");
+    // The host's settings hold other skins' windows too: only the Tessary
+    // skin's count there.
+    QTest::newRow("host: name in other case") << hostrecord("<idx2 visible=\"yes\"/>", "tessary:skin");
+    QTest::newRow("host: name without colon") << hostrecord("<idx2 visible=\"yes\"/>", "Tessary");
+    QTest::newRow("host: other skin") << hostrecord("<idx2 visible=\"yes\"/>", "Other:skin");
 }
 
 void TestWindowsTable::unusedRecordLeavesTheTable()
@@ -131,6 +138,17 @@ void TestWindowsTable::pairsEntriesWithWindowsByPosition_data()
                       "</skinWindows></project>")
         << TextTable{row(menuSkin + unplaced), row(dropSkin + unplaced), row(drop2Skin + unplaced),
                      row(zoneSkin + QStringList{"1", "0", "0", "0", "0"}), row(jogSkin + unplaced)};
+    // A project holds the Tessary layout alone: with none of its windows
+    // under the Tessary name in use, every one of them is it.
+    QTest::newRow("project under earlier Tessary names")
+        << QByteArray("<project><skinWindows>"
+                      "<window name=\"Tilework:skin\"><idx4 visible=\"no\" x=\"1\"/></window>"
+                      "<skin name=\"Tessary:skin\"><idx3 visible=\"yes\"/></skin>"
+                      "<window name=\"Old\"><idx2 visible=\"yes\"/><idx4 visible=\"yes\" x=\"2\"/></window>"
+                      "</skinWindows></project>")
+        << TextTable{row(menuSkin + unplaced), row(dropSkin + QStringList{"0", "0", "0", "0", "1"}),
+                     row(drop2Skin + unplaced), row(zoneSkin + QStringList{"1", "0", "0", "0", "0"}),
+                     row(jogSkin + unplaced)};
     QTest::newRow("lowest int pairs with nothing")
         << record("<idx-2147483648 visible=\"yes\" x=\"5\"/><idx2 visible=\"yes\"/>")
         << TextTable{row(menuSkin + unplaced), row(dropSkin + QStringList{"0", "0", "0", "0", "1"}),

@@ -17,6 +17,15 @@ QByteArray project(const QString &sizes, const QString &variables, const QString
         .toUtf8();
 }
 
+// The same record in the host's own settings, which hold other skins'
+// windows beside the Tessary skin's.
+QByteArray hostsettings(const QString &sizes, const QString &entries, const QString &windowname)
+{
+    return project(sizes, "", entries, windowname)
+        .replace("<project name=\"p\">", "<settings>")
+        .replace("</project>", "</settings>");
+}
+
 QString entry(int number, int x, int y, int width, int height, const QString &visible = "yes")
 {
     return QString("<idx%1 visible=\"%2\" x=\"%3\" y=\"%4\" width=\"%5\" height=\"%6\"/>\r\n")
@@ -168,12 +177,23 @@ void TestZones::readsProjectZones_data()
         << QStringList{"1 12 0 0 0", hidden, hidden, hidden, hidden, hidden, hidden, hidden}
                .join(" | ")
         << "10000000" << false << false << 1920 << 1080;
-    QTest::newRow("another skin name finds no window")
-        << project(fullHd, "", demo1Entries) << "Tessary2"
+    QTest::newRow("host settings: another skin's name finds no window")
+        << hostsettings(fullHd, demo1Entries, "Tessary:skin") << "Tessary2"
         << allHidden << "00000000" << false << false << 1920 << 1080;
-    QTest::newRow("window name needs the colon")
-        << project(fullHd, "", demo1Entries, "Tessary") << "Tessary"
+    QTest::newRow("host settings: a window name needs the colon")
+        << hostsettings(fullHd, demo1Entries, "Tessary") << "Tessary"
         << allHidden << "00000000" << false << false << 1920 << 1080;
+    // A project holds the Tessary layout alone, under the Tessary name of
+    // the day it was saved.
+    const QString demo1Zones = QStringList{"1 778 181 366 348", hidden, hidden, hidden, "1 0 182 781 345",
+                                           "1 1139 182 781 345", "1 10 189 546 126", "1 1364 189 546 126"}
+                                   .join(" | ");
+    QTest::newRow("project saved under an earlier Tessary name")
+        << project(fullHd, "", demo1Entries) << "Tilework" << demo1Zones << "10001010" << false << false
+        << 1920 << 1080;
+    QTest::newRow("project whose window name lacks the colon")
+        << project(fullHd, "", demo1Entries, "Tessary") << "Tessary" << demo1Zones << "10001010" << false
+        << false << 1920 << 1080;
 }
 
 void TestZones::readsProjectZones()
