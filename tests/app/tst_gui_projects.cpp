@@ -151,6 +151,7 @@ private slots:
     void applyScalesToDesktop();
     void applyRefused_data();
     void applyRefused();
+    void applyNoLayoutNamesTheTessaryName();
     void noLayoutBoxQuotesALongName();
     void applyBoxesQuoteALongName_data();
     void applyBoxesQuoteALongName();
@@ -1009,6 +1010,27 @@ void TestProjects::applyRefused()
     // Without a current project nothing is asked at all.
     rig.window.projectname.clear();
     QCOMPARE(rig.triggerAnswering("actionDefault").size(), 0);
+}
+
+// A backup of the host's settings whose windows are all another skin's:
+// the box says which Tessary name was looked for, before any question.
+void TestProjects::applyNoLayoutNamesTheTessaryName()
+{
+    QVERIFY(testsupport::writeFile(hostfile(), hostsettings()));
+    const QString file = documents() + "/elsewhere/backup.xml";
+    QVERIFY(testsupport::writeFile(file, hostsettings().replace("Tessary:skin", "Tilework:skin")));
+    Rig rig;
+    {
+        FileDialogDriver load(file);
+        rig.trigger("loadproject");
+    }
+    const QList<SeenBox> boxes = rig.triggerAnswering("actionDefault", {QMessageBox::Yes});
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).text, "Project backup holds no layout.\n" + file
+                                   + " holds no layout of the Tessary skin \"Tessary\" (the name set in Settings), "
+                                     "only windows of other skins: applying it would empty the one in Quorvelin "
+                                     "Settings.\nProject was not loaded to Settings");
+    QCOMPARE(testsupport::readFile(hostfile()), hostsettings());
 }
 
 // A project's name comes from its file's: one of 200 letters is quoted.
