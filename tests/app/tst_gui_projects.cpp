@@ -15,6 +15,7 @@
 #include "fileio/fileio.h"
 #include "support/filedialogdriver.h"
 #include "support/messageboxdriver.h"
+#include "support/placementlines.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -55,22 +56,6 @@ QDomDocument parsedfile(const QString &path)
 QDomElement first(const QDomDocument &document, const char *tag)
 {
     return document.elementsByTagName(QLatin1String(tag)).item(0).toElement();
-}
-
-// A window record's placements as sorted attribute texts, so records compare
-// whatever order their attributes were written in.
-QStringList placements(const QDomElement &window)
-{
-    QStringList lines;
-    for (QDomElement child = window.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        QStringList attributes;
-        const QDomNamedNodeMap map = child.attributes();
-        for (int i = 0; i < map.count(); ++i)
-            attributes << map.item(i).nodeName() + "=" + map.item(i).nodeValue();
-        attributes.sort();
-        lines << child.tagName() + " " + attributes.join(' ');
-    }
-    return lines;
 }
 
 // One main window, with handles on the Project menu.
@@ -388,7 +373,7 @@ void TestProjects::saveProject()
                              "\t<QRNScriptGlobalVariables>$TYX_JOGFull=0=1.00000,$TYX_LOOPAutoBasic=0=2.00000,"));
     QVERIFY(saved.endsWith("\t\t</window>\r\n\t</skinWindows>\r\n</project>"));
     const QDomDocument demo = parsedfile("://Resources/Demo 1.xml");
-    QCOMPARE(placements(first(parsedfile(file), "window")), placements(first(demo, "window")));
+    QCOMPARE(placementlines(first(parsedfile(file), "window")), placementlines(first(demo, "window")));
 
     // Only the title changes; the demo stays the current project.
     QCOMPARE(rig.window.windowTitle(), title + " - my");
@@ -516,8 +501,8 @@ void TestProjects::saveAsWritesTheChosenFile()
     const QString file = documents() + "/" + written;
     QCOMPARE(boxes.at(0).text, "Project " + name + " has been saved succesfully.\n" + file);
     QCOMPARE(parsedfile(file).documentElement().attribute("name"), name);
-    QCOMPARE(placements(first(parsedfile(file), "window")),
-             placements(first(parsedfile("://Resources/Demo 1.xml"), "window")));
+    QCOMPARE(placementlines(first(parsedfile(file), "window")),
+             placementlines(first(parsedfile("://Resources/Demo 1.xml"), "window")));
     QCOMPARE(QDir(documents() + "/elsewhere").entryList(QDir::Files | QDir::Hidden),
              QStringList{QFileInfo(file).fileName()});
     QCOMPARE(rig.window.windowTitle(), title + " - " + name);
@@ -577,8 +562,8 @@ void TestProjects::saveAsDialogAsksAboutTheFileWritten()
     }
     QCOMPARE(driver.boxes.size(), 2);
     QCOMPARE(driver.boxes.at(1).text, "Project gig has been saved succesfully.\n" + file);
-    QCOMPARE(placements(first(parsedfile(file), "window")),
-             placements(first(parsedfile("://Resources/Demo 1.xml"), "window")));
+    QCOMPARE(placementlines(first(parsedfile(file), "window")),
+             placementlines(first(parsedfile("://Resources/Demo 1.xml"), "window")));
     QCOMPARE(QDir(documents() + "/elsewhere").entryList(QDir::Files | QDir::Hidden), QStringList{"gig.xml"});
 }
 
@@ -633,7 +618,7 @@ void TestProjects::layoutSurvivesTessaryRename()
         FileDialogDriver pick(file);
         QCOMPARE(rig.triggerAnswering("projectsaveas").size(), 1);
     }
-    const QStringList demo = placements(first(parsedfile("://Resources/Demo 1.xml"), "window"));
+    const QStringList demo = placementlines(first(parsedfile("://Resources/Demo 1.xml"), "window"));
     QCOMPARE(demo.size(), 45);
 
     rig.window.settings.insert("tyname", "Tilework");
@@ -652,7 +637,7 @@ void TestProjects::layoutSurvivesTessaryRename()
     const QDomDocument saved = parsedfile(file);
     QCOMPARE(saved.elementsByTagName("window").size(), 1);
     QCOMPARE(first(saved, "window").attribute("name"), QString("Tilework:skin"));
-    QCOMPARE(placements(first(saved, "window")), demo);
+    QCOMPARE(placementlines(first(saved, "window")), demo);
 
     // Demo 1 applies under the new name, its record named after it.
     rig.trigger("loaddemo1project");
@@ -662,7 +647,7 @@ void TestProjects::layoutSurvivesTessaryRename()
     QCOMPARE(boxes.at(1).text, QString("Project Demo 1 loaded to Quorvelin Settings"));
     const QDomElement record = first(parsedfile(hostfile()), "skinWindows");
     QCOMPARE(record.lastChildElement().attribute("name"), QString("Tilework:skin"));
-    QCOMPARE(placements(record.lastChildElement()), demo);
+    QCOMPARE(placementlines(record.lastChildElement()), demo);
 }
 
 // A saved project moved or deleted while the tool runs is named at Reload,
@@ -837,7 +822,7 @@ void TestProjects::applyDemoToHost()
     QCOMPARE(record.lastChildElement().attribute("name"), QString("Tessary:skin"));
     QCOMPARE(host.elementsByTagName("window").size(), 2);
     // This desktop is as wide as the demo's screen: placements unchanged.
-    QCOMPARE(placements(record.lastChildElement()), placements(first(parsedfile("://Resources/Demo 1.xml"), "window")));
+    QCOMPARE(placementlines(record.lastChildElement()), placementlines(first(parsedfile("://Resources/Demo 1.xml"), "window")));
 
     // Nothing else of the window changes.
     QCOMPARE(rig.window.projectname, QString("Demo 1"));
@@ -861,7 +846,7 @@ void TestProjects::applyScalesToDesktop()
     QCOMPARE(rig.triggerAnswering("actionDefault", {QMessageBox::Yes}).size(), 2);
 
     const QDomDocument host = parsedfile(hostfile());
-    QCOMPARE(placements(first(host, "skinWindows").lastChildElement()),
+    QCOMPARE(placementlines(first(host, "skinWindows").lastChildElement()),
              QStringList({"idx2 height=2 visible=yes width=401 x=3 y=-2", "idx9 visible= x=2"}));
     QCOMPARE(first(host, "QRNScriptGlobalVariables").text(), QString("$HostVolume=1=0.50000"));
     QCOMPARE(rig.window.skinwidth, 3840);

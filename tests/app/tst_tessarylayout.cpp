@@ -12,6 +12,7 @@
 #include "fileio/fileio.h"
 #include "skinmodel/hostrecord.h"
 #include "skinmodel/skinmodel.h"
+#include "support/placementlines.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -52,27 +53,12 @@ QDomDocument tessaryskin()
     return skin;
 }
 
-// A window's placements as "tag attribute=value ..." lines, sorted.
-QStringList placements(const QDomElement &window)
-{
-    QStringList lines;
-    for (QDomElement child = window.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        QStringList attributes;
-        const QDomNamedNodeMap map = child.attributes();
-        for (int i = 0; i < map.count(); ++i)
-            attributes << map.item(i).nodeName() + "=" + map.item(i).nodeValue();
-        attributes.sort();
-        lines << (QStringList(child.tagName()) + attributes).join(' ');
-    }
-    return lines;
-}
-
 QList<QStringList> windowplacements(const QDomDocument &document)
 {
     QList<QStringList> windows;
     const QDomNodeList list = document.elementsByTagName("window");
     for (int i = 0; i < list.size(); ++i)
-        windows << placements(list.item(i).toElement());
+        windows << placementlines(list.item(i).toElement());
     return windows;
 }
 
