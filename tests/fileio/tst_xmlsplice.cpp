@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "fileio/textencoder.h"
 #include "fileio/xmlsplice.h"
 
 namespace {
@@ -145,7 +146,9 @@ void TestXmlSplice::unwritableName()
 
 // A character past U+FFFF in a value is written whole, as itself or as one
 // reference; half of one, which no reference names, is left for the
-// encoder to refuse.
+// encoder to refuse. Asked about a half alone, an encoder says it cannot
+// write it, as real ones do: a value written half by half, or a half
+// written as a reference, fails the rows.
 void TestXmlSplice::charactersPastTheBmp_data()
 {
     QTest::addColumn<QString>("value");
@@ -167,7 +170,11 @@ void TestXmlSplice::charactersPastTheBmp()
     QFETCH(QString, value);
     QFETCH(bool, encodable);
     QFETCH(QString, expected);
-    const xmlsplice::Encodable answer = [encodable](uint character) { return encodable || character < 0x10000; };
+    const xmlsplice::Encodable answer = [encodable](uint character) {
+        return !QChar::isSurrogate(character) && (encodable || character < 0x10000);
+    };
+    for (const char *encoding : {"UTF-8", "UTF-16LE", "GB18030"})
+        QVERIFY(!fileio::canencode(encoding, 0xD83D) && !fileio::canencode(encoding, 0xDE00));
     xmlsplice::Element element;
     element.name = QStringLiteral("r");
     element.attributes << qMakePair(QStringLiteral("v"), value);
