@@ -75,6 +75,14 @@ bool isreadablefile(const QString &path);
 // "Is a directory", "File name too long", ...).
 bool writefile(const QString &path, const QByteArray &bytes, QString *why = nullptr);
 
+// Whether writefile could write the file at path, as far as the system's
+// permissions tell, asked with the effective ids and capabilities the
+// write has: the file, when it exists, must be writable, and the folder it
+// stands in (its target's, for a symbolic link) must let a temporary file
+// be made in it and renamed over the file. Nothing is made. When it could
+// not, why, when given, is set to the system's reason.
+bool canwrite(const QString &path, QString *why = nullptr);
+
 // Replaces the file at path by what fill writes into the device it is
 // given, with the guarantees of writefile, without holding the whole file
 // in memory. When fill returns false, why is set to the system's reason if
