@@ -7,6 +7,7 @@
 #include "app/projectfile.h"
 #include "fileio/fileio.h"
 #include "fileio/textencoder.h"
+#include "fileio/xmlsplice.h"
 #include "support/testsupport.h"
 
 using fileio::XmlProblem;
@@ -435,6 +436,12 @@ private slots:
     void applyRefusesReferencesItWouldLose_data();
     void applyRefusesReferencesItWouldLose();
     void applyKeepsProjectWidthAndChecksWithoutWriting();
+    void projectWidthKeptWhenHostIsUnread_data();
+    void projectWidthKeptWhenHostIsUnread();
+    void readBackRefusesBytesNotMeant_data();
+    void readBackRefusesBytesNotMeant();
+    void readBackRefusesSplicesNotMeant_data();
+    void readBackRefusesSplicesNotMeant();
 };
 
 void TestProjectFile::baseName_data()
@@ -1690,12 +1697,173 @@ void TestProjectFile::applyKeepsProjectWidthAndChecksWithoutWriting()
     const QByteArray nested = hostfixture("$H=1=1", "<window name=\"Tessary:skin\"><options/></window>")
                                   .replace("<options>", "<prefs>").replace("</options>", "</prefs>");
     QVERIFY(testsupport::writeFile(files.hostpath, nested));
-    for (const auto &run : {&projectapply::checkfile, &projectapply::applyfile}) {
-        const projectapply::Applied refused = run(files.projectpath, files.hostpath, "Tessary", 1920);
+    for (const bool check : {true, false}) {
+        const projectapply::Applied refused =
+            check ? projectapply::checkfile(files.projectpath, files.hostpath, "Tessary", 1920) : files.apply();
         QCOMPARE(int(refused.result), int(projectapply::Applied::Nested));
         QCOMPARE(refused.projectwidth, 1280);
         QCOMPARE(files.host(), nested);
     }
+}
+
+// The project's width is told when the host cannot be read too: the main
+// window takes it as the skin's width whatever Apply came to.
+void TestProjectFile::projectWidthKeptWhenHostIsUnread_data()
+{
+    QTest::addColumn<QByteArray>("host");   // empty: a folder stands at the host's name
+    QTest::addColumn<XmlProblem>("problem");
+    QTest::newRow("a folder") << QByteArray() << XmlProblem::NotRegular;
+    QTest::newRow("past its bound") << QByteArray(int(fileio::smallxmllimits.bytes) + 1, ' ') << XmlProblem::TooLarge;
+    QTest::newRow("not well-formed") << QByteArray("<settings><options></settings>") << XmlProblem::Malformed;
+}
+
+void TestProjectFile::projectWidthKeptWhenHostIsUnread()
+{
+    QFETCH(QByteArray, host);
+    QFETCH(XmlProblem, problem);
+    ApplyFiles files;
+    QVERIFY(host.isEmpty() ? QDir().mkpath(files.hostpath) : testsupport::writeFile(files.hostpath, host));
+    const QByteArray narrow = "<screenwidth>1280</screenwidth><screenheight>720</screenheight>";
+    QVERIFY(testsupport::writeFile(files.projectpath, projectfixture("$TYX_A=0=1", "<idx1 x=\"640\"/>", narrow)));
+    for (const bool check : {true, false}) {
+        const projectapply::Applied unread =
+            check ? projectapply::checkfile(files.projectpath, files.hostpath, "Tessary", 1920) : files.apply();
+        QCOMPARE(int(unread.result), int(projectapply::Applied::HostUnread));
+        QCOMPARE(unread.read.problem, problem);
+        QCOMPARE(unread.projectwidth, 1280);
+    }
+    if (!host.isEmpty())
+        QCOMPARE(files.host(), host);
+}
+
+namespace {
+
+// A host with another skin's window before the Tessary one, and a project
+// for it: Apply writes readbackwindow and readbackvariables into it.
+const QByteArray readbackhost = hostfixture("$TYX_OLD=0=1, $H=1=1", "<window name=\"Other:skin\"/>" + tessarywindow);
+const QByteArray readbackwindow = "<window name=\"Tessary:skin\"><idx1 visible=\"yes\" x=\"4\"/></window>";
+const QByteArray readbackvariables = "<QRNScriptGlobalVariables>$TYX_A=0=1,$H=1=1</QRNScriptGlobalVariables>";
+
+QDomDocument readbackproject()
+{
+    return parsed(projectfixture("$TYX_A=0=1", "<idx1 visible=\"yes\" x=\"4\"/>"));
+}
+
+} // namespace
+
+// What Apply wrote, changed before it is read back: refused unless it is
+// the text Apply made, read as Apply reads a host, with the records in
+// their places; for its bounds as the host would be.
+void TestProjectFile::readBackRefusesBytesNotMeant_data()
+{
+    QTest::addColumn<QByteArray>("from");   // what of the bytes written is replaced
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<XmlProblem>("problem");
+    const int notreadback = int(projectapply::Applied::NotReadBack);
+    const int outofbounds = int(projectapply::Applied::HostOutOfBounds);
+    const QByteArray other = "<window name=\"Other:skin\"/>";
+    QTest::newRow("as written") << QByteArray() << QByteArray() << int(projectapply::Applied::Done) << XmlProblem::None;
+    QTest::newRow("a character changed outside the records") << QByteArray("dark") << QByteArray("dusk") << notreadback
+                                                             << XmlProblem::None;
+    QTest::newRow("a placement changed") << QByteArray("x=\"4\"") << QByteArray("x=\"5\"") << notreadback
+                                         << XmlProblem::None;
+    QTest::newRow("a placement quoted otherwise") << QByteArray("x=\"4\"") << QByteArray("x='4'") << notreadback
+                                                  << XmlProblem::None;
+    QTest::newRow("the window moved before another") << other + readbackwindow << readbackwindow + other
+                                                     << notreadback << XmlProblem::None;
+    QTest::newRow("the window doubled") << readbackwindow << readbackwindow + readbackwindow << notreadback
+                                        << XmlProblem::None;
+    QTest::newRow("the variables doubled") << readbackvariables << readbackvariables + readbackvariables
+                                           << notreadback << XmlProblem::None;
+    QTest::newRow("not well-formed") << QByteArray("</theme>") << QByteArray("</them>") << notreadback
+                                     << XmlProblem::Malformed;
+    QTest::newRow("a byte not in the encoding") << QByteArray("dark") << QByteArray("d\xffrk") << notreadback
+                                                << XmlProblem::NotText;
+    QTest::newRow("declared in another encoding") << QByteArray("encoding=\"UTF-8\"")
+                                                  << QByteArray("encoding=\"ISO-8859-1\"") << notreadback
+                                                  << XmlProblem::None;
+    QTest::newRow("past the byte bound") << QByteArray("dark")
+                                         << QByteArray(int(fileio::smallxmllimits.bytes), 'd') << outofbounds
+                                         << XmlProblem::TooLarge;
+    QTest::newRow("nested past the depth bound")
+        << QByteArray("dark") << QByteArray("<a>").repeated(fileio::maxxmldepth) + QByteArray("</a>").repeated(fileio::maxxmldepth)
+        << outofbounds << XmlProblem::TooDeep;
+    QTest::newRow("past the node bound") << QByteArray("dark")
+                                         << QByteArray("<a/>").repeated(fileio::smallxmllimits.nodes) << outofbounds
+                                         << XmlProblem::TooMany;
+}
+
+void TestProjectFile::readBackRefusesBytesNotMeant()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(int, result);
+    QFETCH(XmlProblem, problem);
+    QByteArray written;
+    projectapply::Intended intended;
+    QCOMPARE(int(projectapply::applybytes(readbackproject(), readbackhost, "Tessary", 1.0f, &written, &intended).result),
+             int(projectapply::Applied::Done));
+    QVERIFY2(written.contains(from) && written.contains(readbackwindow) && written.contains(readbackvariables),
+             written.constData());
+    if (!from.isEmpty())
+        written.replace(from, to);
+    const projectapply::Applied back = projectapply::readback(written, intended);
+    QCOMPARE(int(back.result), result);
+    QCOMPARE(back.read.problem, problem);
+}
+
+// What Apply meant, changed as a fault of its splicing would change it,
+// and written so: refused, as it does not read back with the records in
+// their places and, with them cut, the host's text.
+void TestProjectFile::readBackRefusesSplicesNotMeant_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("none") << QString();
+    QTest::newRow("the window appended to the skins") << "skins";
+    QTest::newRow("the window in a comment") << "comment";
+    QTest::newRow("the window holding other than meant") << "holding";
+    QTest::newRow("an element more beside the records") << "beside";
+}
+
+void TestProjectFile::readBackRefusesSplicesNotMeant()
+{
+    QFETCH(QString, fault);
+    QByteArray written;
+    projectapply::Intended intended;
+    QCOMPARE(int(projectapply::applybytes(readbackproject(), readbackhost, "Tessary", 1.0f, &written, &intended).result),
+             int(projectapply::Applied::Done));
+    QCOMPARE(intended.inserts.size(), 2);
+    xmlsplice::Edit &window = intended.inserts[intended.inserts.at(0).text.contains("Tessary:skin") ? 0 : 1];
+    QVERIFY(window.text.contains("Tessary:skin"));
+    const auto appended = [&](const char *parent, const xmlsplice::Element &element) {
+        for (int i = 0; i < intended.spans.size(); ++i) {
+            const xmlsplice::Span &span = intended.spans.at(i);
+            xmlsplice::Edit insert;
+            if (span.start >= 0 && intended.cuttext.midRef(span.start).startsWith("<" + QString(parent) + ">")
+                && xmlsplice::appendchild(intended.cuttext, intended.spans, i, element, [](uint) { return true; },
+                                          &insert))
+                return insert;
+        }
+        qWarning("no %s", parent);
+        return xmlsplice::Edit();
+    };
+    if (fault == "skins") {
+        window = appended("skins", intended.window);
+    } else if (fault == "comment") {
+        window.text = "<!--" + window.text + "-->";
+    } else if (fault == "holding") {
+        intended.window.attributes[0].second = "Other:skin";
+    } else if (fault == "beside") {
+        xmlsplice::Element note;
+        note.name = "note";
+        intended.inserts << appended("skins", note);
+    }
+    QString text;
+    QVERIFY(xmlsplice::edited(intended.cuttext, intended.inserts, &text));
+    QVERIFY(fileio::encodetext(text, "UTF-8", &written));
+    QCOMPARE(int(projectapply::readback(written, intended).result),
+             int(fault.isEmpty() ? projectapply::Applied::Done : projectapply::Applied::NotReadBack));
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)
