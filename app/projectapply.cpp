@@ -524,9 +524,11 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
 
 namespace {
 
-// Apply up to writing the host's file, which it writes only with write.
+// Apply up to writing the host's file, which it writes only with write;
+// without, it tells whether the file could be written. checked, when
+// given, gets the bytes read and made.
 Applied applysteps(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
-                   bool write)
+                   bool write, Checked *checked)
 {
     Applied applied;
     if (!QFileInfo::exists(hostfile)) {
@@ -536,7 +538,9 @@ Applied applysteps(const QString &projectpath, const QString &hostfile, const QS
     // A file that cannot be read whole would replace the host's record with
     // nothing, or the host's whole file with an empty one: nothing is written.
     QDomDocument project;
-    applied.read = fileio::readxml(projectpath, &project);
+    QByteArray projectbytes;
+    applied.read = fileio::readxml(projectpath, &project, fileio::smallxmllimits, /*keepwhitespace=*/false,
+                                   checked ? &projectbytes : nullptr);
     if (!applied.read) {
         applied.result = Applied::ProjectUnread;
         return applied;
@@ -555,34 +559,81 @@ Applied applysteps(const QString &projectpath, const QString &hostfile, const QS
     QByteArray written;
     applied = applybytes(project, hostbytes, tyname, factor, &written);
     applied.projectwidth = width;
-    if (write && applied.result == Applied::Done && !fileio::writefile(hostfile, written, &applied.writeproblem))
+    if (applied.result != Applied::Done)
+        return applied;
+    if (write ? !fileio::writefile(hostfile, written, &applied.writeproblem)
+              : !fileio::canwrite(hostfile, &applied.writeproblem))
+        applied.result = Applied::HostUnwritten;
+    if (checked && applied.result == Applied::Done) {
+        checked->projectbytes = std::move(projectbytes);
+        checked->hostbytes = std::move(hostbytes);
+        checked->written = std::move(written);
+    }
+    return applied;
+}
+
+// Whether the file at path holds bytes, read as Apply reads it.
+bool holdsbytes(const QString &path, const QByteArray &bytes)
+{
+    QByteArray read;
+    return fileio::readfile(path, &read, fileio::smallxmllimits.bytes) == fileio::ReadResult::Read && read == bytes;
+}
+
+// Whether what was checked is what Apply would now write for the files,
+// name and width.
+bool stillchecked(const Checked &checked, const QString &projectpath, const QString &hostfile, const QString &tyname,
+                  float screenwidth)
+{
+    return checked.applied.result == Applied::Done && checked.projectpath == projectpath
+           && checked.hostfile == hostfile && checked.tyname == tyname && checked.screenwidth == screenwidth
+           && holdsbytes(hostfile, checked.hostbytes) && holdsbytes(projectpath, checked.projectbytes);
+}
+
+// Apply with what was checked: written as it was made while the files hold
+// what was checked, applied anew otherwise.
+Applied applychecked(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
+                     Checked *checked)
+{
+    if (!stillchecked(*checked, projectpath, hostfile, tyname, screenwidth)) {
+        // What was kept is let go before Apply reads the files again.
+        *checked = Checked();
+        return applysteps(projectpath, hostfile, tyname, screenwidth, /*write=*/true, nullptr);
+    }
+    Applied applied = checked->applied;
+    if (!fileio::writefile(hostfile, checked->written, &applied.writeproblem))
         applied.result = Applied::HostUnwritten;
     return applied;
 }
 
-// Apply up to writing the host's file, telling running out of memory on the
-// way. A host at its bound is read into two trees of a million nodes, one
-// after the other.
-Applied runsteps(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
-                 bool write)
+// Runs steps, telling running out of memory on the way. A host at its
+// bound is read into two trees of a million nodes, one after the other.
+Applied withmemory(const std::function<Applied()> &steps)
 {
     const LargeTrees trees;
     Applied applied;
-    if (!outofmemory::run([&] { applied = applysteps(projectpath, hostfile, tyname, screenwidth, write); }))
+    if (!outofmemory::run([&] { applied = steps(); }))
         applied.result = Applied::OutOfMemory;
     return applied;
 }
 
 } // namespace
 
-Applied checkfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth)
+Applied checkfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
+                  Checked *checked)
 {
-    return runsteps(projectpath, hostfile, tyname, screenwidth, /*write=*/false);
+    Checked kept{projectpath, hostfile, tyname, screenwidth, Applied(), {}, {}, {}};
+    kept.applied = withmemory(
+        [&] { return applysteps(projectpath, hostfile, tyname, screenwidth, /*write=*/false, checked ? &kept : nullptr); });
+    const Applied applied = kept.applied;
+    if (checked)
+        *checked = std::move(kept);
+    return applied;
 }
 
-Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth)
+Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
+                  Checked checked)
 {
-    return runsteps(projectpath, hostfile, tyname, screenwidth, /*write=*/true);
+    return withmemory([&] { return applychecked(projectpath, hostfile, tyname, screenwidth, &checked); });
 }
 
 } // namespace projectapply

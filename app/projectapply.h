@@ -94,17 +94,38 @@ Applied readback(const QByteArray &written, const Intended &intended);
 Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, const QString &tyname, float factor,
                    QByteArray *written, Intended *intended = nullptr);
 
+// What checkfile came to, with the bytes it read and those it would write:
+// applyfile writes those straight away while the files hold the bytes
+// checked and it is asked for what was checked.
+struct Checked
+{
+    QString projectpath;
+    QString hostfile;
+    QString tyname;
+    float screenwidth = 0;
+    Applied applied;          // what the check came to
+    QByteArray projectbytes;  // the project's file as read
+    QByteArray hostbytes;     // the host's file as read
+    QByteArray written;       // the host's file with the project in it, when applied is Done
+};
+
+// What applyfile would come to, every step but writing the host's file
+// taken, and whether the host's file could be written (fileio::canwrite):
+// a refusal known before writing is told before the user is asked to close
+// the host. checked, when given, keeps what the check read and made.
+Applied checkfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
+                  Checked *checked = nullptr);
+
 // Writes the project at projectpath into the host's settings file at
 // hostfile for the Tessary skin tyname on a desktop screenwidth wide. The
 // host's file is written only when both files were read whole and what it
 // becomes is within the bounds it is read with, and only through a
 // temporary file that replaces it: running out of memory on the way
-// leaves it as it was.
-Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth);
-
-// What applyfile would come to, every step but writing the host's file
-// taken: a refusal known before writing is told before the user is asked
-// to close the host.
-Applied checkfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth);
+// leaves it as it was. Given what checkfile kept for the same files, name
+// and width, both files are read again, and when they hold the bytes
+// checked the host's file is written with what was checked; otherwise
+// Apply runs anew on what they hold now.
+Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
+                  Checked checked = Checked());
 
 } // namespace projectapply

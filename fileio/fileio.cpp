@@ -460,14 +460,19 @@ XmlRead parsexml(QDomDocument *document, const QByteArray &bytes, bool keepwhite
     return read;
 }
 
-XmlRead readxml(const QString &path, QDomDocument *document, const XmlLimits &limits, bool keepwhitespace)
+XmlRead readxml(const QString &path, QDomDocument *document, const XmlLimits &limits, bool keepwhitespace,
+                QByteArray *bytes)
 {
     *document = QDomDocument();
-    QByteArray bytes;
-    XmlRead read;
-    read.limits = limits;
-    read.problem = problemof(readfile(path, &bytes, limits.bytes));
-    return read ? parsexml(document, bytes, keepwhitespace, limits) : read;
+    QByteArray read;
+    XmlRead result;
+    result.limits = limits;
+    result.problem = problemof(readfile(path, &read, limits.bytes));
+    if (result)
+        result = parsexml(document, read, keepwhitespace, limits);
+    if (bytes)
+        *bytes = std::move(read);
+    return result;
 }
 
 XmlRead readxmlbytes(const QString &path, QByteArray *bytes, const XmlLimits &limits)

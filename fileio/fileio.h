@@ -170,8 +170,10 @@ XmlRead parsexml(QDomDocument *document, const QByteArray &bytes, bool keepwhite
 XmlRead checkxml(const QByteArray &bytes, const XmlLimits &limits);
 
 // Reads the file at path (readfile, up to limits.bytes) and parses it so.
+// bytes, when given, gets the file's bytes as read (empty when it was not
+// read), for a caller that tells later whether the file has changed.
 XmlRead readxml(const QString &path, QDomDocument *document, const XmlLimits &limits = smallxmllimits,
-                bool keepwhitespace = false);
+                bool keepwhitespace = false, QByteArray *bytes = nullptr);
 
 // Reads the file at path into bytes as readxml does and checks them as
 // checkxml does, for a caller that parses parts of them.

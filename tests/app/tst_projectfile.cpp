@@ -10,6 +10,8 @@
 #include "fileio/xmlsplice.h"
 #include "support/testsupport.h"
 
+#include <cerrno>
+
 using fileio::XmlProblem;
 Q_DECLARE_METATYPE(fileio::XmlProblem)
 
@@ -442,6 +444,10 @@ private slots:
     void readBackRefusesBytesNotMeant();
     void readBackRefusesSplicesNotMeant_data();
     void readBackRefusesSplicesNotMeant();
+    void applyWritesWhatWasChecked_data();
+    void applyWritesWhatWasChecked();
+    void unwritableHostIsToldByTheCheck_data();
+    void unwritableHostIsToldByTheCheck();
 };
 
 void TestProjectFile::baseName_data()
@@ -1864,6 +1870,117 @@ void TestProjectFile::readBackRefusesSplicesNotMeant()
     QVERIFY(fileio::encodetext(text, "UTF-8", &written));
     QCOMPARE(int(projectapply::readback(written, intended).result),
              int(fault.isEmpty() ? projectapply::Applied::Done : projectapply::Applied::NotReadBack));
+}
+
+// The menu checks before it asks whether the host is closed, and writes
+// after: what was checked is written while both files hold what was
+// checked and Apply is asked for the same; otherwise Apply runs anew on
+// what they hold then.
+void TestProjectFile::applyWritesWhatWasChecked_data()
+{
+    QTest::addColumn<QString>("change");     // what changes after the check
+    QTest::addColumn<bool>("checkedwritten");
+    QTest::addColumn<int>("result");
+    const int done = int(projectapply::Applied::Done);
+    QTest::newRow("nothing") << QString() << true << done;
+    QTest::newRow("the host's file, and back") << "host and back" << true << done;
+    QTest::newRow("the host's file") << "host" << false << done;
+    QTest::newRow("the host's file, to one Apply refuses") << "host refused" << false
+                                                           << int(projectapply::Applied::Nested);
+    QTest::newRow("the host's file, removed") << "host removed" << false << int(projectapply::Applied::NoHostFile);
+    QTest::newRow("the project's file") << "project" << false << done;
+    QTest::newRow("the project's file, removed") << "project removed" << false
+                                                 << int(projectapply::Applied::ProjectUnread);
+    QTest::newRow("the project asked for") << "project path" << false << done;
+    QTest::newRow("the skin's name") << "name" << false << int(projectapply::Applied::NoLayout);
+    QTest::newRow("the desktop's width") << "width" << false << done;
+}
+
+void TestProjectFile::applyWritesWhatWasChecked()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, checkedwritten);
+    QFETCH(int, result);
+    ApplyFiles files;
+    QVERIFY(files.write(readbackhost));
+    projectapply::Checked checked;
+    QCOMPARE(int(projectapply::checkfile(files.projectpath, files.hostpath, "Tessary", 1920, &checked).result),
+             int(projectapply::Applied::Done));
+    QCOMPARE(files.host(), readbackhost);
+    QVERIFY(checked.written.contains("x=\"4\""));
+    // What was checked is written as it was kept, never made again.
+    const QByteArray kept = QByteArray(checked.written).replace("x=\"4\"", "x=\"44\"");
+    checked.written = kept;
+
+    QString projectpath = files.projectpath;
+    QString tyname = "Tessary";
+    float width = 1920;
+    const QByteArray changedhost = QByteArray(readbackhost).replace("dark", "light");
+    if (change == "host and back") {
+        QVERIFY(testsupport::writeFile(files.hostpath, changedhost));
+        QVERIFY(testsupport::writeFile(files.hostpath, readbackhost));
+    } else if (change == "host") {
+        QVERIFY(testsupport::writeFile(files.hostpath, changedhost));
+    } else if (change == "host refused") {
+        QVERIFY(testsupport::writeFile(files.hostpath, hostfixture("$H=1=1", "<window name=\"Tessary:skin\"><options/></window>")
+                                                           .replace("<options>", "<prefs>").replace("</options>", "</prefs>")));
+    } else if (change == "host removed") {
+        QVERIFY(QFile::remove(files.hostpath));
+    } else if (change == "project") {
+        QVERIFY(testsupport::writeFile(files.projectpath, projectfixture("$TYX_A=0=1", "<idx1 visible=\"yes\" x=\"7\"/>")));
+    } else if (change == "project removed") {
+        QVERIFY(QFile::remove(files.projectpath));
+    } else if (change == "project path") {
+        projectpath = files.dir.filePath("other.xml");
+        QVERIFY(QFile::copy(files.projectpath, projectpath));
+    } else if (change == "name") {
+        tyname = "Other";
+    } else if (change == "width") {
+        width = 3840;
+    }
+    const QByteArray before = files.host();
+    const projectapply::Applied applied =
+        projectapply::applyfile(projectpath, files.hostpath, tyname, width, std::move(checked));
+    QCOMPARE(int(applied.result), result);
+    if (checkedwritten)
+        QCOMPARE(files.host(), kept);
+    else if (applied.result != projectapply::Applied::Done)
+        QCOMPARE(files.host(), before);
+    else
+        QCOMPARE(files.host(), appliedbytes(parsed(testsupport::readFile(projectpath)), before, "Tessary", width / 1920));
+}
+
+// A host's file, or its folder, that the tool cannot write is told by the
+// check before the user is asked to close the host, for every user: the
+// file is left as it was.
+void TestProjectFile::unwritableHostIsToldByTheCheck_data()
+{
+    QTest::addColumn<bool>("folder");   // the folder read-only, else the file
+    QTest::newRow("a read-only file") << false;
+    QTest::newRow("a read-only folder") << true;
+}
+
+void TestProjectFile::unwritableHostIsToldByTheCheck()
+{
+    QFETCH(bool, folder);
+    ApplyFiles files;
+    QVERIFY(files.write(readbackhost));
+    const QString readonly = folder ? files.dir.path() : files.hostpath;
+    const QFile::Permissions permissions = QFile::permissions(readonly);
+    QVERIFY(QFile::setPermissions(readonly, permissions & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup
+                                                            | QFile::WriteOther)));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(readonly, permissions); });
+    const testsupport::HeedPermissionBits asanyuser;
+    QVERIFY(asanyuser.heeded);
+    for (const bool check : {true, false}) {
+        const projectapply::Applied refused =
+            check ? projectapply::checkfile(files.projectpath, files.hostpath, "Tessary", 1920) : files.apply();
+        QCOMPARE(int(refused.result), int(projectapply::Applied::HostUnwritten));
+        QCOMPARE(refused.writeproblem, qt_error_string(EACCES));
+        QCOMPARE(files.host(), readbackhost);
+    }
+    QCOMPARE(QDir(files.dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"project.xml", "settings.xml"}));
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)
