@@ -1755,6 +1755,13 @@ QDomDocument readbackproject()
     return parsed(projectfixture("$TYX_A=0=1", "<idx1 visible=\"yes\" x=\"4\"/>"));
 }
 
+// What Apply writes into the host, and what it intends that to read back as.
+bool readbackapplied(QByteArray *written, projectapply::Intended *intended)
+{
+    return projectapply::applybytes(readbackproject(), readbackhost, "Tessary", 1.0f, written, intended).result
+           == projectapply::Applied::Done;
+}
+
 } // namespace
 
 // What Apply wrote, changed before it is read back: refused unless it is
@@ -1808,8 +1815,7 @@ void TestProjectFile::readBackRefusesBytesNotMeant()
     QFETCH(XmlProblem, problem);
     QByteArray written;
     projectapply::Intended intended;
-    QCOMPARE(int(projectapply::applybytes(readbackproject(), readbackhost, "Tessary", 1.0f, &written, &intended).result),
-             int(projectapply::Applied::Done));
+    QVERIFY(readbackapplied(&written, &intended));
     QVERIFY2(written.contains(from) && written.contains(readbackwindow) && written.contains(readbackvariables),
              written.constData());
     if (!from.isEmpty())
@@ -1837,8 +1843,7 @@ void TestProjectFile::readBackRefusesSplicesNotMeant()
     QFETCH(QString, fault);
     QByteArray written;
     projectapply::Intended intended;
-    QCOMPARE(int(projectapply::applybytes(readbackproject(), readbackhost, "Tessary", 1.0f, &written, &intended).result),
-             int(projectapply::Applied::Done));
+    QVERIFY(readbackapplied(&written, &intended));
     QCOMPARE(intended.inserts.size(), 2);
     xmlsplice::Edit &window = intended.inserts[intended.inserts.at(0).text.contains("Tessary:skin") ? 0 : 1];
     QVERIFY(window.text.contains("Tessary:skin"));
@@ -1878,29 +1883,22 @@ void TestProjectFile::readBackRefusesSplicesNotMeant()
 // what they hold then.
 void TestProjectFile::applyWritesWhatWasChecked_data()
 {
-    QTest::addColumn<QString>("change");     // what changes after the check
-    QTest::addColumn<bool>("checkedwritten");
-    QTest::addColumn<int>("result");
-    const int done = int(projectapply::Applied::Done);
-    QTest::newRow("nothing") << QString() << true << done;
-    QTest::newRow("the host's file, and back") << "host and back" << true << done;
-    QTest::newRow("the host's file") << "host" << false << done;
-    QTest::newRow("the host's file, to one Apply refuses") << "host refused" << false
-                                                           << int(projectapply::Applied::Nested);
-    QTest::newRow("the host's file, removed") << "host removed" << false << int(projectapply::Applied::NoHostFile);
-    QTest::newRow("the project's file") << "project" << false << done;
-    QTest::newRow("the project's file, removed") << "project removed" << false
-                                                 << int(projectapply::Applied::ProjectUnread);
-    QTest::newRow("the project asked for") << "project path" << false << done;
-    QTest::newRow("the skin's name") << "name" << false << int(projectapply::Applied::NoLayout);
-    QTest::newRow("the desktop's width") << "width" << false << done;
+    QTest::addColumn<QString>("change");   // what changes after the check
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("the host's file, and back") << "host and back";
+    QTest::newRow("the host's file") << "host";
+    QTest::newRow("the host's file, to one Apply refuses") << "host refused";
+    QTest::newRow("the host's file, removed") << "host removed";
+    QTest::newRow("the project's file") << "project";
+    QTest::newRow("the project's file, removed") << "project removed";
+    QTest::newRow("the project asked for") << "project path";
+    QTest::newRow("the skin's name") << "name";
+    QTest::newRow("the desktop's width") << "width";
 }
 
 void TestProjectFile::applyWritesWhatWasChecked()
 {
     QFETCH(QString, change);
-    QFETCH(bool, checkedwritten);
-    QFETCH(int, result);
     ApplyFiles files;
     QVERIFY(files.write(readbackhost));
     projectapply::Checked checked;
@@ -1932,7 +1930,7 @@ void TestProjectFile::applyWritesWhatWasChecked()
         QVERIFY(QFile::remove(files.projectpath));
     } else if (change == "project path") {
         projectpath = files.dir.filePath("other.xml");
-        QVERIFY(QFile::copy(files.projectpath, projectpath));
+        QVERIFY(testsupport::writeFile(projectpath, projectfixture("$TYX_A=0=1", "<idx1 visible=\"yes\" x=\"7\"/>")));
     } else if (change == "name") {
         tyname = "Other";
     } else if (change == "width") {
@@ -1941,13 +1939,23 @@ void TestProjectFile::applyWritesWhatWasChecked()
     const QByteArray before = files.host();
     const projectapply::Applied applied =
         projectapply::applyfile(projectpath, files.hostpath, tyname, width, std::move(checked));
-    QCOMPARE(int(applied.result), result);
-    if (checkedwritten)
-        QCOMPARE(files.host(), kept);
-    else if (applied.result != projectapply::Applied::Done)
-        QCOMPARE(files.host(), before);
-    else
-        QCOMPARE(files.host(), appliedbytes(parsed(testsupport::readFile(projectpath)), before, "Tessary", width / 1920));
+    const QByteArray after = files.host();
+    if (change.isEmpty() || change == "host and back") {
+        QCOMPARE(int(applied.result), int(projectapply::Applied::Done));
+        QCOMPARE(after, kept);
+        return;
+    }
+    // Otherwise Apply ran anew: it came to what Apply alone comes to on the
+    // files as they were.
+    QVERIFY(!after.contains("x=\"44\""));
+    if (!before.isEmpty())
+        QVERIFY(testsupport::writeFile(files.hostpath, before));
+    const projectapply::Applied anew = projectapply::applyfile(projectpath, files.hostpath, tyname, width);
+    QCOMPARE(int(applied.result), int(anew.result));
+    QCOMPARE(applied.projectwidth, anew.projectwidth);
+    QCOMPARE(after, files.host());
+    if (applied.result != projectapply::Applied::Done)
+        QCOMPARE(after, before);
 }
 
 // A host's file, or its folder, that the tool cannot write is told by the

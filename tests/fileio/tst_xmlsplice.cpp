@@ -32,6 +32,16 @@ bool latin1(uint c)
     return c < 0x100;
 }
 
+// What replaces [from, to) of a text by text.
+xmlsplice::Edit edit(int from, int to, const QString &text = QString())
+{
+    xmlsplice::Edit made;
+    made.from = from;
+    made.to = to;
+    made.text = text;
+    return made;
+}
+
 // Spans as "start innerstart innerend end parent" lines, to compare.
 QStringList described(const QVector<xmlsplice::Span> &spans)
 {
@@ -240,18 +250,15 @@ void TestXmlSplice::insertsOtherThanAppendsRefused()
     QVector<xmlsplice::Span> spans;
     QString why;
     QVERIFY(xmlsplice::elementspans(text, &spans, &why));
-    xmlsplice::Edit edit;
-    edit.from = from;
-    edit.to = to;
-    edit.text = insert;
+    const xmlsplice::Edit append = edit(from, to, insert);
     QVector<xmlsplice::Span> found;
     const bool taken = QByteArray(QTest::currentDataTag()).endsWith("taken");
-    QCOMPARE(xmlsplice::insertedspans(text, spans, {edit}, &found, &why), taken);
+    QCOMPARE(xmlsplice::insertedspans(text, spans, {append}, &found, &why), taken);
     QCOMPARE(why.isEmpty(), taken);
     if (taken)
-        QVERIFY(insertsreadasmade(text, spans, {edit}));
+        QVERIFY(insertsreadasmade(text, spans, {append}));
     // Two at one place would stand in either order.
-    QVERIFY(!xmlsplice::insertedspans(text, spans, {edit, edit}, &found, &why));
+    QVERIFY(!xmlsplice::insertedspans(text, spans, {append, append}, &found, &why));
 }
 
 // A name cannot be a character reference: one the encoding lacks is
@@ -331,15 +338,8 @@ void TestXmlSplice::overlappingEditsRefused()
     QFETCH(int, to);
     QFETCH(QString, expected);
     const QString text = QStringLiteral("abcdefgh");
-    xmlsplice::Edit cut;
-    cut.from = 2;
-    cut.to = 5;
-    xmlsplice::Edit other;
-    other.from = from;
-    other.to = to;
-    other.text = from == to ? QStringLiteral("+") : QString();
-    if (from != to && from >= 5)
-        cut.text = QStringLiteral("+");
+    const xmlsplice::Edit cut = edit(2, 5, from != to && from >= 5 ? QStringLiteral("+") : QString());
+    const xmlsplice::Edit other = edit(from, to, from == to ? QStringLiteral("+") : QString());
     QString out = QStringLiteral("untouched");
     QCOMPARE(xmlsplice::edited(text, {cut, other}, &out), !expected.isEmpty());
     QCOMPARE(out, expected.isEmpty() ? QStringLiteral("untouched") : expected);
@@ -369,18 +369,11 @@ void TestXmlSplice::isEditedTellsTheEditedText()
     QFETCH(QString, result);
     QFETCH(bool, edited);
     const QString text = QStringLiteral("abcdefgh");
-    xmlsplice::Edit cut;
-    cut.from = 2;
-    cut.to = 5;
-    cut.text = QStringLiteral("+");
-    xmlsplice::Edit insert;
-    insert.from = insert.to = 6;
-    insert.text = QStringLiteral("XY");
+    const xmlsplice::Edit cut = edit(2, 5, QStringLiteral("+"));
+    const xmlsplice::Edit insert = edit(6, 6, QStringLiteral("XY"));
     QCOMPARE(xmlsplice::isedited(text, {insert, cut}, result), edited);
     // Edits that overlap stand for no text at all.
-    xmlsplice::Edit overlapping = cut;
-    overlapping.from = 4;
-    QVERIFY(!xmlsplice::isedited(text, {cut, overlapping, insert}, result));
+    QVERIFY(!xmlsplice::isedited(text, {cut, edit(4, 5, QStringLiteral("+")), insert}, result));
 }
 
 QTEST_GUILESS_MAIN(TestXmlSplice)
