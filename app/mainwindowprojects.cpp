@@ -198,7 +198,10 @@ void MainWindow::on_actionDefault_triggered()
     // asked to close the host only when Apply can go ahead.
     const QString hostfile = hostfolder() + settingsfilename;
     using projectapply::Applied;
-    Applied applied = projectapply::checkfile(projectpath, hostfile, settings.value("tyname"), screenwidth);
+    // What the check made is written after the question while the files
+    // still hold what it read.
+    projectapply::Checked checked;
+    Applied applied = projectapply::checkfile(projectpath, hostfile, settings.value("tyname"), screenwidth, &checked);
     if (applied.result == Applied::Done) {
         if (messagebox::question(this, apptitle,
                                  "Please make sure Quorvelin is closed.\nIf Quorvelin is currently running\n"
@@ -206,7 +209,8 @@ void MainWindow::on_actionDefault_triggered()
                                  QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return;
-        applied = projectapply::applyfile(projectpath, hostfile, settings.value("tyname"), screenwidth);
+        applied = projectapply::applyfile(projectpath, hostfile, settings.value("tyname"), screenwidth,
+                                          std::move(checked));
     }
     if (applied.projectwidth > 0)
         skinwidth = applied.projectwidth;

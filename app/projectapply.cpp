@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/largetrees.h"
 #include "app/outofmemory.h"
 #include "app/projectfile.h"
 #include "fileio/quoted.h"
@@ -24,11 +25,6 @@ namespace {
 
 const QString variablestag = QStringLiteral("QRNScriptGlobalVariables");
 const QString recordtag = QStringLiteral("skinWindows");
-
-QDomElement firstelement(const QDomDocument &document, const QString &tag)
-{
-    return document.elementsByTagName(tag).item(0).toElement();
-}
 
 // What Apply changes in the host, by the elements' places in document
 // order (-1 for none), and the variables of the host's own it keeps.
@@ -96,10 +92,18 @@ QDomNode entityreference(const QDomElement &element)
     return QDomNode();
 }
 
+// The elements Apply writes into: the first skinWindows and the first
+// options, null when there is none.
+struct Places
+{
+    QDomElement record;
+    QDomElement options;
+};
+
 // What Apply changes, found in one walk of the host: the first of each
 // element it looks for comes before its children in document order, so it
-// is known when they are met.
-Changes changesof(const QDomDocument &host, const QString &tyname)
+// is known when they are met. places, when given, gets where it writes.
+Changes changesof(const QDomDocument &host, const QString &tyname, Places *places = nullptr)
 {
     const QString windowname = tyname + QStringLiteral(":skin");
     const QString namekey = QStringLiteral("name");
@@ -139,6 +143,8 @@ Changes changesof(const QDomDocument &host, const QString &tyname)
             changes.windows << index;
         }
     });
+    if (places)
+        *places = {record, options};
     // Every element cut stands right under the record or the options: one
     // stands inside another, or an element written into stands inside one
     // cut, exactly when the record, the options or the skins stand inside
@@ -207,36 +213,28 @@ xmlsplice::Element newvariables(const QDomDocument &project, const QString &host
     return variables;
 }
 
-// What Apply writes into the host.
-struct Records
-{
-    xmlsplice::Element window;      // the project's window, scaled
-    xmlsplice::Element variables;   // the project's variables and the host's own
-};
-
-// The edits that put records into text, whose cuts are made and whose
+// The edits that put the records intended into its text as cut, whose
 // spans tell where: false when a name of theirs has characters the host's
 // encoding lacks.
-bool recordedits(const QString &text, const QVector<xmlsplice::Span> &spans, const Changes &changes,
-                 const Records &records, const QByteArray &encoding, QVector<xmlsplice::Edit> *inserts)
+bool recordedits(const Changes &changes, Intended *intended)
 {
-    xmlsplice::Element window = records.window;
-    if (changes.record < 0) {
+    xmlsplice::Element window = intended->window;
+    if (intended->newrecord) {
         xmlsplice::Element record;
         record.name = recordtag;
         record.children << window;
         window = record;
     }
     const QVector<QPair<int, xmlsplice::Element>> added = {{changes.windowparent(), window},
-                                                           {changes.options, records.variables}};
-    const xmlsplice::Encodable encodable = fileio::encodablein(encoding);
+                                                           {changes.options, intended->variables}};
+    const xmlsplice::Encodable encodable = fileio::encodablein(intended->encoding);
     for (const auto &add : added) {
         xmlsplice::Edit insert;
         if (add.first < 0)
             continue;
-        if (!xmlsplice::appendchild(text, spans, add.first, add.second, encodable, &insert))
+        if (!xmlsplice::appendchild(intended->cuttext, intended->spans, add.first, add.second, encodable, &insert))
             return false;
-        *inserts << insert;
+        intended->inserts << insert;
     }
     return true;
 }
@@ -294,78 +292,30 @@ bool holds(const QDomElement &element, const xmlsplice::Element &written)
     return child.isNull();
 }
 
-// What the host's text must read back as once written.
-struct Expected
+// Whether the records stand where Apply puts them in a document whose
+// changes and places are those: the window the last child of the first
+// skinWindows (which is the last child of the first skins when Apply made
+// it), the variables the last child of the first options, each the only
+// one of its kind there.
+bool recordsplaced(const Changes &changes, const Places &places, const Intended &intended)
 {
-    const Changes &host;              // what Apply found in the host
-    const Records &records;           // what it wrote
-    QString cuttext;                  // the host's text as read, its old records cut
-    QVector<xmlsplice::Edit> inserts; // where the records went into it
-};
-
-// Whether the records stand where Apply puts them in document: the window
-// the last child of the first skinWindows (which is the last child of the
-// skins when Apply made it), the variables the last child of the first
-// options, each the only one of its kind there.
-bool recordsplaced(const QDomDocument &document, const Changes &changes, const Expected &expected)
-{
-    const QDomElement record = firstelement(document, recordtag);
-    const QDomElement options = firstelement(document, QStringLiteral("options"));
-    if (expected.host.windowparent() < 0) {
+    if (intended.window.name.isEmpty()) {
         if (!changes.windows.isEmpty())
             return false;
-    } else if (changes.windows.size() != 1 || !holds(record.lastChildElement(), expected.records.window)
-               || (expected.host.record < 0
-                   && record.parentNode().lastChildElement() != record)) {
+    } else if (changes.windows.size() != 1 || !holds(places.record.lastChildElement(), intended.window)
+               || (intended.newrecord && places.record.parentNode().lastChildElement() != places.record)) {
         return false;
     }
-    if (expected.host.options < 0)
+    if (intended.variables.name.isEmpty())
         return changes.variables.isEmpty();
-    return changes.variables.size() == 1 && holds(options.lastChildElement(), expected.records.variables);
+    return changes.variables.size() == 1 && holds(places.options.lastChildElement(), intended.variables);
 }
 
-// Whether written reads back, as the next Apply and the next Create Skin
-// read the host, as what Apply meant to write: the records in their
-// places, and, with them cut, the host's text as read. read says why not
-// when the bytes are not read at all.
-bool readsback(const QByteArray &written, const QString &tyname, const Expected &expected, fileio::XmlRead *read)
+// Whether a read was refused for the bounds a host is read with.
+bool pastbounds(const fileio::XmlRead &read)
 {
-    QDomDocument document;
-    QString text;
-    const QByteArray encoding = read->encoding;
-    *read = fileio::parsexml(&document, written, /*keepwhitespace=*/true, fileio::smallxmllimits, &text);
-    if (!*read || read->encoding != encoding)
-        return false;
-    const Changes changes = changesof(document, tyname);
-    if (!changes.nested.isEmpty() || !changes.unwritable.isEmpty() || !recordsplaced(document, changes, expected))
-        return false;
-    document.clear();
-
-    QVector<xmlsplice::Span> spans;
-    QString why;
-    if (!xmlsplice::elementspans(text, &spans, &why) || spans.size() != changes.elements)
-        return false;
-    QVector<xmlsplice::Edit> cuts;
-    for (const int window : changes.windows)
-        cuts << xmlsplice::cut(text, spans.at(expected.host.record >= 0 ? window : spans.at(window).parent));
-    for (const int variables : changes.variables)
-        cuts << xmlsplice::cut(text, spans.at(variables));
-    QString back;
-    QString host;
-    return xmlsplice::edited(text, cuts, &back) && xmlsplice::edited(expected.cuttext, emptied(expected.inserts), &host)
-           && back == host;
-}
-
-// What reading text as the host's settings would come to: the byte bound
-// is checked first, so that a text past it is not decoded too.
-fileio::XmlRead hostbounds(const QByteArray &text)
-{
-    if (text.size() > fileio::smallxmllimits.bytes) {
-        fileio::XmlRead read;
-        read.problem = fileio::XmlProblem::TooLarge;
-        return read;
-    }
-    return fileio::checkxml(text, fileio::smallxmllimits);
+    return read.problem == fileio::XmlProblem::TooLarge || read.problem == fileio::XmlProblem::TooDeep
+           || read.problem == fileio::XmlProblem::TooMany;
 }
 
 // A read that failed at a reference Apply cannot write back as read.
@@ -415,8 +365,57 @@ QDomElement projectlayout(const QDomDocument &project, const QString &tyname)
     return HostRecord(project).skinwindows(tyname).value(0);
 }
 
+Applied readback(const QByteArray &written, const Intended &intended)
+{
+    Applied applied;
+    applied.result = Applied::HostOutOfBounds;
+    // The byte bound is checked first, so that a text past it is not
+    // decoded too.
+    if (written.size() > fileio::smallxmllimits.bytes) {
+        applied.read.problem = fileio::XmlProblem::TooLarge;
+        return applied;
+    }
+    QDomDocument document;
+    QString text;
+    applied.read = fileio::parsexml(&document, written, /*keepwhitespace=*/true, fileio::smallxmllimits, &text);
+    if (!applied.read) {
+        if (!pastbounds(applied.read))
+            applied.result = Applied::NotReadBack;
+        return applied;
+    }
+    // The bytes stand for the text Apply made, in the host's encoding.
+    applied.result = Applied::NotReadBack;
+    if (applied.read.encoding != intended.encoding || !xmlsplice::isedited(intended.cuttext, intended.inserts, text))
+        return applied;
+    Places places;
+    const Changes changes = changesof(document, intended.tyname, &places);
+    if (!changes.nested.isEmpty() || !changes.unwritable.isEmpty() || !recordsplaced(changes, places, intended))
+        return applied;
+    places = Places();
+    document.clear();
+
+    // The elements of that text as the next Apply finds them, and the
+    // records the document holds cut from it by them: the host's text as
+    // cut, but for an empty-element tag that a record opened.
+    QVector<xmlsplice::Span> spans;
+    QString why;
+    if (!xmlsplice::insertedspans(intended.cuttext, intended.spans, intended.inserts, &spans, &why)
+        || spans.size() != changes.elements)
+        return applied;
+    QVector<xmlsplice::Edit> cuts;
+    for (const int window : changes.windows)
+        cuts << xmlsplice::cut(text, spans.at(intended.newrecord ? spans.at(window).parent : window));
+    for (const int variables : changes.variables)
+        cuts << xmlsplice::cut(text, spans.at(variables));
+    QString host;
+    if (!xmlsplice::edited(intended.cuttext, emptied(intended.inserts), &host) || !xmlsplice::isedited(text, cuts, host))
+        return applied;
+    applied.result = Applied::Done;
+    return applied;
+}
+
 Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, const QString &tyname, float factor,
-                   QByteArray *written)
+                   QByteArray *written, Intended *intendedout)
 {
     Applied applied;
     written->clear();
@@ -456,12 +455,14 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
         return applied;
     }
 
-    const QByteArray encoding = applied.read.encoding;
-    QVector<xmlsplice::Span> spans;
+    Intended intended;
+    intended.tyname = tyname;
+    intended.encoding = applied.read.encoding;
     QString why;
     int line = 0;
     int column = 0;
-    if (!xmlsplice::elementspans(text, &spans, &why, &line, &column) || spans.size() != changes.elements) {
+    if (!xmlsplice::elementspans(text, &intended.spans, &why, &line, &column)
+        || intended.spans.size() != changes.elements) {
         applied.result = Applied::HostUnread;
         applied.read.problem = fileio::XmlProblem::Malformed;
         applied.read.detail = why.isEmpty() ? QStringLiteral("its elements could not be told apart") : why;
@@ -470,36 +471,38 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
         return applied;
     }
 
-    const Records records = {newwindow(layout, tyname + QStringLiteral(":skin"), factor),
-                             newvariables(project, changes.hostvariables)};
+    if (changes.windowparent() >= 0)
+        intended.window = newwindow(layout, tyname + QStringLiteral(":skin"), factor);
+    intended.newrecord = changes.record < 0 && changes.skins >= 0;
+    if (changes.options >= 0)
+        intended.variables = newvariables(project, changes.hostvariables);
     QVector<xmlsplice::Edit> cuts;
     for (const QVector<int> &cut : {changes.windows, changes.variables}) {
         for (const int index : cut)
-            cuts << xmlsplice::cut(text, spans.at(index));
+            cuts << xmlsplice::cut(text, intended.spans.at(index));
     }
-    Expected expected{changes, records, QString(), {}};
     applied.result = Applied::NotReadBack;
-    if (!xmlsplice::edited(text, cuts, &expected.cuttext))
+    if (!xmlsplice::edited(text, cuts, &intended.cuttext))
         return applied;
-    xmlsplice::movespans(&spans, cuts);
-    if (!recordedits(expected.cuttext, spans, changes, records, encoding, &expected.inserts)) {
+    xmlsplice::movespans(&intended.spans, cuts);
+    if (!recordedits(changes, &intended)) {
         applied.result = Applied::NotEncodable;
-        applied.read.detail = QString::fromLatin1(encoding);
+        applied.read.detail = QString::fromLatin1(intended.encoding);
         return applied;
     }
     // The host's own bytes are copied between the records; only a file in
     // an encoding that keeps state between characters is encoded anew.
-    const QByteArray mark = fileio::byteordermark(hostbytes, encoding);
+    const QByteArray mark = fileio::byteordermark(hostbytes, intended.encoding);
     QByteArray encoded;
-    if (fileio::keepsstate(encoding)
-        || !xmlsplice::editedbytes(text, hostbytes.mid(mark.size()), encoding,
-                                   cuts + incutsof(expected.inserts, cuts), &encoded)) {
+    if (fileio::keepsstate(intended.encoding)
+        || !xmlsplice::editedbytes(text, hostbytes.mid(mark.size()), intended.encoding,
+                                   cuts + incutsof(intended.inserts, cuts), &encoded)) {
         QString edited;
-        if (!xmlsplice::edited(expected.cuttext, expected.inserts, &edited))
+        if (!xmlsplice::edited(intended.cuttext, intended.inserts, &edited))
             return applied;
-        if (!fileio::encodetext(edited, encoding, &encoded)) {
+        if (!fileio::encodetext(edited, intended.encoding, &encoded)) {
             applied.result = Applied::NotEncodable;
-            applied.read.detail = QString::fromLatin1(encoding);
+            applied.read.detail = QString::fromLatin1(intended.encoding);
             return applied;
         }
     }
@@ -507,28 +510,25 @@ Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, con
     *written = mark + encoded;
     encoded.clear();
     // A host that this tool would refuse to read is never written: the
-    // project's placements may take it past its bounds.
-    applied.read = hostbounds(*written);
-    if (!applied.read) {
-        applied.result = Applied::HostOutOfBounds;
+    // project's placements may take it past its bounds. Nor one that would
+    // not read back as what was meant.
+    applied = readback(*written, intended);
+    if (applied.result != Applied::Done) {
         written->clear();
         return applied;
     }
-    // Nor one that would not read back as what was meant.
-    applied.read.encoding = encoding;
-    if (!readsback(*written, tyname, expected, &applied.read)) {
-        written->clear();
-        return applied;
-    }
-    applied.result = Applied::Done;
+    if (intendedout)
+        *intendedout = std::move(intended);
     return applied;
 }
 
 namespace {
 
-// Apply up to writing the host's file, which it writes only with write.
+// Apply up to writing the host's file, which it writes only with write;
+// without, it tells whether the file could be written. checked, when
+// given, gets the bytes read and made.
 Applied applysteps(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
-                   bool write)
+                   bool write, Checked *checked)
 {
     Applied applied;
     if (!QFileInfo::exists(hostfile)) {
@@ -538,7 +538,9 @@ Applied applysteps(const QString &projectpath, const QString &hostfile, const QS
     // A file that cannot be read whole would replace the host's record with
     // nothing, or the host's whole file with an empty one: nothing is written.
     QDomDocument project;
-    applied.read = fileio::readxml(projectpath, &project);
+    QByteArray projectbytes;
+    applied.read = fileio::readxml(projectpath, &project, fileio::smallxmllimits, /*keepwhitespace=*/false,
+                                   checked ? &projectbytes : nullptr);
     if (!applied.read) {
         applied.result = Applied::ProjectUnread;
         return applied;
@@ -557,30 +559,81 @@ Applied applysteps(const QString &projectpath, const QString &hostfile, const QS
     QByteArray written;
     applied = applybytes(project, hostbytes, tyname, factor, &written);
     applied.projectwidth = width;
-    if (write && applied.result == Applied::Done && !fileio::writefile(hostfile, written, &applied.writeproblem))
+    if (applied.result != Applied::Done)
+        return applied;
+    if (write ? !fileio::writefile(hostfile, written, &applied.writeproblem)
+              : !fileio::canwrite(hostfile, &applied.writeproblem))
+        applied.result = Applied::HostUnwritten;
+    if (checked && applied.result == Applied::Done) {
+        checked->projectbytes = std::move(projectbytes);
+        checked->hostbytes = std::move(hostbytes);
+        checked->written = std::move(written);
+    }
+    return applied;
+}
+
+// Whether the file at path holds bytes, read as Apply reads it.
+bool holdsbytes(const QString &path, const QByteArray &bytes)
+{
+    QByteArray read;
+    return fileio::readfile(path, &read, fileio::smallxmllimits.bytes) == fileio::ReadResult::Read && read == bytes;
+}
+
+// Whether what was checked is what Apply would now write for the files,
+// name and width.
+bool stillchecked(const Checked &checked, const QString &projectpath, const QString &hostfile, const QString &tyname,
+                  float screenwidth)
+{
+    return checked.applied.result == Applied::Done && checked.projectpath == projectpath
+           && checked.hostfile == hostfile && checked.tyname == tyname && checked.screenwidth == screenwidth
+           && holdsbytes(hostfile, checked.hostbytes) && holdsbytes(projectpath, checked.projectbytes);
+}
+
+// Apply with what was checked: written as it was made while the files hold
+// what was checked, applied anew otherwise.
+Applied applychecked(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
+                     Checked *checked)
+{
+    if (!stillchecked(*checked, projectpath, hostfile, tyname, screenwidth)) {
+        // What was kept is let go before Apply reads the files again.
+        *checked = Checked();
+        return applysteps(projectpath, hostfile, tyname, screenwidth, /*write=*/true, nullptr);
+    }
+    Applied applied = checked->applied;
+    if (!fileio::writefile(hostfile, checked->written, &applied.writeproblem))
         applied.result = Applied::HostUnwritten;
     return applied;
 }
 
-Applied runsteps(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
-                 bool write)
+// Runs steps, telling running out of memory on the way. A host at its
+// bound is read into two trees of a million nodes, one after the other.
+Applied withmemory(const std::function<Applied()> &steps)
 {
+    const LargeTrees trees;
     Applied applied;
-    if (!outofmemory::run([&] { applied = applysteps(projectpath, hostfile, tyname, screenwidth, write); }))
+    if (!outofmemory::run([&] { applied = steps(); }))
         applied.result = Applied::OutOfMemory;
     return applied;
 }
 
 } // namespace
 
-Applied checkfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth)
+Applied checkfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
+                  Checked *checked)
 {
-    return runsteps(projectpath, hostfile, tyname, screenwidth, /*write=*/false);
+    Checked kept{projectpath, hostfile, tyname, screenwidth, Applied(), {}, {}, {}};
+    kept.applied = withmemory(
+        [&] { return applysteps(projectpath, hostfile, tyname, screenwidth, /*write=*/false, checked ? &kept : nullptr); });
+    const Applied applied = kept.applied;
+    if (checked)
+        *checked = std::move(kept);
+    return applied;
 }
 
-Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth)
+Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
+                  Checked checked)
 {
-    return runsteps(projectpath, hostfile, tyname, screenwidth, /*write=*/true);
+    return withmemory([&] { return applychecked(projectpath, hostfile, tyname, screenwidth, &checked); });
 }
 
 } // namespace projectapply

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "fileio/fileio.h"
+#include "fileio/xmlsplice.h"
 
 namespace projectapply {
 
@@ -53,6 +54,33 @@ struct Applied
     int projectwidth = 0;   // the screen width the project was laid out for, once read
 };
 
+// What Apply means the host's file with a project in it to read back as:
+// the host's text as read with its old records cut, where the new ones go
+// into it, and what they hold.
+struct Intended
+{
+    QString tyname;                     // the Tessary skin's name
+    QByteArray encoding;                // the host's, in which the file is written
+    QString cuttext;                    // the host's text as read, its old records cut
+    QVector<xmlsplice::Span> spans;     // its elements, as movespans leaves them
+    QVector<xmlsplice::Edit> inserts;   // what puts the new records into it
+    // The window meant last in the first skinWindows, and the variables
+    // meant last in the first options; one without a name is meant nowhere
+    // (the host has no skins, or no options).
+    xmlsplice::Element window;
+    xmlsplice::Element variables;
+    bool newrecord = false;   // the window's skinWindows is Apply's, last in the first skins
+};
+
+// Whether written, the host's file with the project in it, reads back as
+// the next Apply and the next Create Skin read the host, as intended: its
+// text is the host's text as cut with the records put in, read in the
+// host's encoding, and read so it holds the records in their places, and
+// with them cut the host's text as cut. Done when it does; HostOutOfBounds
+// when it would be refused for its bytes, depth or nodes; NotReadBack
+// otherwise, read saying why when it is not read at all.
+Applied readback(const QByteArray &written, const Intended &intended);
+
 // The host's file, hostbytes, with the project applied (scaled by factor):
 // the old Tessary windows of the first skinWindows and the variables
 // elements right under the first options are cut out of its text as read
@@ -60,24 +88,44 @@ struct Applied
 // window goes last in that skinWindows (in a new one last in skins when
 // there is none) and the new variables last in options; every other
 // character stays as it was, and the text is written in the encoding, and
-// with the byte-order mark, it was read in. What is written is read back
-// first as the next Apply reads it, and must give the records in their
-// places and, with them cut, the host's text as read. written is set only
-// when the result is Done.
+// with the byte-order mark, it was read in. What is written must read back
+// as intended (readback) first. written, and intended when given, are set
+// only when the result is Done.
 Applied applybytes(const QDomDocument &project, const QByteArray &hostbytes, const QString &tyname, float factor,
-                   QByteArray *written);
+                   QByteArray *written, Intended *intended = nullptr);
+
+// What checkfile came to, with the bytes it read and those it would write:
+// applyfile writes those straight away while the files hold the bytes
+// checked and it is asked for what was checked.
+struct Checked
+{
+    QString projectpath;
+    QString hostfile;
+    QString tyname;
+    float screenwidth = 0;
+    Applied applied;          // what the check came to
+    QByteArray projectbytes;  // the project's file as read
+    QByteArray hostbytes;     // the host's file as read
+    QByteArray written;       // the host's file with the project in it, when applied is Done
+};
+
+// What applyfile would come to, every step but writing the host's file
+// taken, and whether the host's file could be written (fileio::canwrite):
+// a refusal known before writing is told before the user is asked to close
+// the host. checked, when given, keeps what the check read and made.
+Applied checkfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
+                  Checked *checked = nullptr);
 
 // Writes the project at projectpath into the host's settings file at
 // hostfile for the Tessary skin tyname on a desktop screenwidth wide. The
 // host's file is written only when both files were read whole and what it
 // becomes is within the bounds it is read with, and only through a
 // temporary file that replaces it: running out of memory on the way
-// leaves it as it was.
-Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth);
-
-// What applyfile would come to, every step but writing the host's file
-// taken: a refusal known before writing is told before the user is asked
-// to close the host.
-Applied checkfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth);
+// leaves it as it was. Given what checkfile kept for the same files, name
+// and width, both files are read again, and when they hold the bytes
+// checked the host's file is written with what was checked; otherwise
+// Apply runs anew on what they hold now.
+Applied applyfile(const QString &projectpath, const QString &hostfile, const QString &tyname, float screenwidth,
+                  Checked checked = Checked());
 
 } // namespace projectapply

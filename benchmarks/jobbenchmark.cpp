@@ -21,10 +21,11 @@
 //    proportion to the document, like everything else the parse does.
 //
 // 4. Apply of the largest built-in demo project to a host's settings file
-//    just within its bound (8 MB, in ten thousand elements of blanks and
-//    text on CR LF lines); to hosts of that size holding one old Tessary
-//    window and 240,000 of them; and to a Shift_JIS host whose text is in
-//    a vendor's bytes, which Apply keeps.
+//    just within its bound (8 MB, in a hundred thousand elements of blanks
+//    and text on CR LF lines), alone and as its menu runs it (the check
+//    before the question, then the write of what was checked); to hosts of
+//    that size holding one old Tessary window and 240,000 of them; and to a
+//    Shift_JIS host whose text is in a vendor's bytes, which Apply keeps.
 //
 // 5. Refusals, which must cost no more than a short input does: every
 //    message that names a skin, for a name of eight million characters
@@ -622,8 +623,10 @@ bool benchmarkjob(int runs, QTextStream &out, QTextStream &err)
 
 // The median time of applying project to a host's file holding bytes, in
 // ms; negative when Apply was refused or the host could not be written.
+// With bymenu, Apply as its menu runs it: the check before the question,
+// then the write after it.
 double applymilliseconds(int runs, const QString &project, const QString &host, const QByteArray &bytes,
-                         QTextStream &err)
+                         QTextStream &err, bool bymenu = false)
 {
     QVector<double> samples;
     for (int run = 0; run < runs; ++run) {
@@ -633,9 +636,15 @@ double applymilliseconds(int runs, const QString &project, const QString &host, 
             return -1;
         }
         file.close();
+        const QString tyname = QStringLiteral("Tessary");
         QElapsedTimer timer;
         timer.start();
-        const projectapply::Applied applied = projectapply::applyfile(project, host, QStringLiteral("Tessary"), 1920);
+        projectapply::Checked checked;
+        projectapply::Applied applied;
+        if (bymenu)
+            applied = projectapply::checkfile(project, host, tyname, 1920, &checked);
+        if (applied.result == projectapply::Applied::Done)
+            applied = projectapply::applyfile(project, host, tyname, 1920, std::move(checked));
         samples << double(timer.nsecsElapsed()) / 1e6;
         if (applied.result != projectapply::Applied::Done) {
             err << "Apply was refused: " << int(applied.result) << "\n";
@@ -671,6 +680,11 @@ bool benchmarkapply(int runs, QTextStream &out, QTextStream &err)
     if (recenttime < 0)
         return false;
     out << "apply " << ms(recenttime) << "\n";
+    out.flush();
+    const double menutime = applymilliseconds(runs, project, host, recent, err, /*bymenu=*/true);
+    if (menutime < 0)
+        return false;
+    out << "apply by the menu " << ms(menutime) << "\n";
     out.flush();
 
     // Hosts of one size and as many nodes, holding as many windows as the

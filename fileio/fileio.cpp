@@ -72,10 +72,30 @@ bool failed(QString *why, const QString &reason)
     return false;
 }
 
+// Whether the effective ids may reach the existing path with mode (as
+// access() takes it), as the system asks when the file is opened: root
+// passes permission bits only with its capabilities. errno says why not.
+bool permits(const QString &path, int mode)
+{
+#ifdef Q_OS_UNIX
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0;
+#else
+    Q_UNUSED(mode)
+    errno = EACCES;
+    return QFileInfo(path).isWritable();
+#endif
+}
+
 // Unbuffered, so a write that does not reach the disk fails here and not
 // silently inside a buffer that commit() would rename over the target.
 bool openforwrite(QSaveFile *file, QString *why)
 {
+    // The save file asks whether the target may be written with the real
+    // ids, for which root writes any file; a read-only file is refused for
+    // every user as the effective ids are asked.
+    const QFileInfo existing(file->fileName());
+    if (existing.isFile() && !permits(existing.absoluteFilePath(), W_OK))
+        return failed(why, qt_error_string(errno));
     if (file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return true;
     // The save file refuses a folder and a read-only file in words of its
@@ -178,6 +198,19 @@ bool isreadablefile(const QString &path)
 bool writefile(const QString &path, const QByteArray &bytes, QString *why)
 {
     return writestreamed(path, [&](QIODevice &file) { return file.write(bytes) == bytes.size(); }, QString(), why);
+}
+
+bool canwrite(const QString &path, QString *why)
+{
+    const QFileInfo target(path);
+    if (target.isDir())
+        return failed(why, qt_error_string(EISDIR));
+    // The save file writes beside the file a symbolic link names.
+    const QString file = target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
+    if (target.exists() && !permits(file, W_OK))
+        return failed(why, qt_error_string(errno));
+    // Asked as a folder, a file where the folder should be is not one.
+    return permits(QFileInfo(file).path() + QStringLiteral("/."), W_OK | X_OK) || failed(why, qt_error_string(errno));
 }
 
 bool writestreamed(const QString &path, const std::function<bool(QIODevice &)> &fill,
@@ -427,14 +460,19 @@ XmlRead parsexml(QDomDocument *document, const QByteArray &bytes, bool keepwhite
     return read;
 }
 
-XmlRead readxml(const QString &path, QDomDocument *document, const XmlLimits &limits, bool keepwhitespace)
+XmlRead readxml(const QString &path, QDomDocument *document, const XmlLimits &limits, bool keepwhitespace,
+                QByteArray *bytes)
 {
     *document = QDomDocument();
-    QByteArray bytes;
-    XmlRead read;
-    read.limits = limits;
-    read.problem = problemof(readfile(path, &bytes, limits.bytes));
-    return read ? parsexml(document, bytes, keepwhitespace, limits) : read;
+    QByteArray read;
+    XmlRead result;
+    result.limits = limits;
+    result.problem = problemof(readfile(path, &read, limits.bytes));
+    if (result)
+        result = parsexml(document, read, keepwhitespace, limits);
+    if (bytes)
+        *bytes = std::move(read);
+    return result;
 }
 
 XmlRead readxmlbytes(const QString &path, QByteArray *bytes, const XmlLimits &limits)

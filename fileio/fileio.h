@@ -75,6 +75,14 @@ bool isreadablefile(const QString &path);
 // "Is a directory", "File name too long", ...).
 bool writefile(const QString &path, const QByteArray &bytes, QString *why = nullptr);
 
+// Whether writefile could write the file at path, as far as the system's
+// permissions tell, asked with the effective ids and capabilities the
+// write has: the file, when it exists, must be writable, and the folder it
+// stands in (its target's, for a symbolic link) must let a temporary file
+// be made in it and renamed over the file. Nothing is made. When it could
+// not, why, when given, is set to the system's reason.
+bool canwrite(const QString &path, QString *why = nullptr);
+
 // Replaces the file at path by what fill writes into the device it is
 // given, with the guarantees of writefile, without holding the whole file
 // in memory. When fill returns false, why is set to the system's reason if
@@ -162,8 +170,10 @@ XmlRead parsexml(QDomDocument *document, const QByteArray &bytes, bool keepwhite
 XmlRead checkxml(const QByteArray &bytes, const XmlLimits &limits);
 
 // Reads the file at path (readfile, up to limits.bytes) and parses it so.
+// bytes, when given, gets the file's bytes as read (empty when it was not
+// read), for a caller that tells later whether the file has changed.
 XmlRead readxml(const QString &path, QDomDocument *document, const XmlLimits &limits = smallxmllimits,
-                bool keepwhitespace = false);
+                bool keepwhitespace = false, QByteArray *bytes = nullptr);
 
 // Reads the file at path into bytes as readxml does and checks them as
 // checkxml does, for a caller that parses parts of them.

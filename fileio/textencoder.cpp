@@ -57,6 +57,9 @@ QByteArray byteordermark(const QByteArray &bytes, const QByteArray &encoding)
 
 bool canencode(const QByteArray &encoding, uint character)
 {
+    // Half of a character alone reads back as no character at all.
+    if (QChar::isSurrogate(character))
+        return false;
     if (isunicode(encoding))
         return true;
     QTextCodec *codec = QTextCodec::codecForName(encoding);
@@ -72,7 +75,7 @@ bool canencode(const QByteArray &encoding, uint character)
 std::function<bool(uint)> encodablein(const QByteArray &encoding)
 {
     if (isunicode(encoding))
-        return [](uint) { return true; };
+        return [](uint character) { return !QChar::isSurrogate(character); };
     auto answers = std::make_shared<QHash<uint, bool>>();
     return [encoding, answers](uint character) {
         auto known = answers->constFind(character);

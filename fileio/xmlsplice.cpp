@@ -181,19 +181,33 @@ bool elementspans(const QString &text, QVector<Span> *spans, QString *why, int *
     return true;
 }
 
-bool edited(const QString &text, QVector<Edit> edits, QString *out)
+namespace {
+
+// edits in the order they are made in, false when two of them overlap or
+// one does not stand in text.
+bool inorder(const QString &text, QVector<Edit> *edits)
 {
-    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
+    std::sort(edits->begin(), edits->end(), [](const Edit &a, const Edit &b) {
         return a.from != b.from ? a.from < b.from : a.to < b.to;
     });
-    int size = text.size();
     int reached = 0;
-    for (const Edit &edit : edits) {
+    for (const Edit &edit : qAsConst(*edits)) {
         if (edit.from < reached || edit.to < edit.from || edit.to > text.size())
             return false;
         reached = edit.to;
-        size += edit.text.size() - (edit.to - edit.from);
     }
+    return true;
+}
+
+} // namespace
+
+bool edited(const QString &text, QVector<Edit> edits, QString *out)
+{
+    if (!inorder(text, &edits))
+        return false;
+    int size = text.size();
+    for (const Edit &edit : qAsConst(edits))
+        size += edit.text.size() - (edit.to - edit.from);
     QString result;
     result.reserve(size);
     int from = 0;
@@ -205,6 +219,26 @@ bool edited(const QString &text, QVector<Edit> edits, QString *out)
     result += text.midRef(from);
     *out = result;
     return true;
+}
+
+bool isedited(const QString &text, QVector<Edit> edits, const QString &result)
+{
+    if (!inorder(text, &edits))
+        return false;
+    int from = 0;
+    int at = 0;
+    const auto follows = [&](const QStringRef &piece) {
+        if (result.midRef(at, piece.size()) != piece)
+            return false;
+        at += piece.size();
+        return true;
+    };
+    for (const Edit &edit : qAsConst(edits)) {
+        if (!follows(text.midRef(from, edit.from - from)) || !follows(QStringRef(&edit.text)))
+            return false;
+        from = edit.to;
+    }
+    return follows(text.midRef(from)) && at == result.size();
 }
 
 namespace {
@@ -283,9 +317,8 @@ bool bytesof(const QStringRef &piece, const QByteArray &bytes, int from, const Q
 bool editedbytes(const QString &text, const QByteArray &bytes, const QByteArray &encoding, QVector<Edit> edits,
                  QByteArray *out)
 {
-    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
-        return a.from != b.from ? a.from < b.from : a.to < b.to;
-    });
+    if (!inorder(text, &edits))
+        return false;
     // Edits that meet are made as one: a run of elements cut is measured
     // in one piece.
     QVector<Edit> joined;
@@ -304,8 +337,6 @@ bool editedbytes(const QString &text, const QByteArray &bytes, const QByteArray 
     QByteArray piece;
     CharacterBytes characters(encoding);
     for (const Edit &edit : joined) {
-        if (edit.from < position || edit.to < edit.from || edit.to > text.size())
-            return false;
         // What stays is copied; what goes is only measured.
         if (!bytesof(text.midRef(position, edit.from - position), bytes, byte, encoding, &characters, &piece))
             return false;
@@ -370,6 +401,157 @@ void movespans(QVector<Span> *spans, QVector<Edit> cuts)
         for (int *position : {&span.start, &span.innerstart, &span.innerend, &span.end})
             *position = moved(*position);
     }
+}
+
+namespace {
+
+// An insert appendchild made, with what its markup holds and where.
+struct Inserted
+{
+    Edit edit;
+    int parent = -1;         // the element it goes into, among the text's spans
+    int markup = 0;          // where its markup stands in its text
+    int closing = 0;         // the length of the closing tag after it, when it opens an empty-element tag
+    QVector<Span> elements;  // the spans of its markup, read alone
+
+    bool opens() const { return edit.to > edit.from; }
+};
+
+bool onlyblanks(const QStringRef &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), isblank);
+}
+
+// The element that insert goes into, among spans of text: the empty one
+// whose "/>" it replaces, or the innermost whose closing tag it stands
+// before with nothing but blanks between; -1 when there is none.
+int insertparent(const QString &text, const QVector<Span> &spans, const Edit &insert)
+{
+    int parent = -1;
+    for (int i = 0; i < spans.size(); ++i) {
+        const Span &span = spans.at(i);
+        if (span.start < 0 || span.start >= insert.from)
+            continue;
+        if (insert.to > insert.from) {
+            if (span.isempty() && span.end == insert.to && insert.to == insert.from + 2
+                && text.midRef(insert.from, 2) == QLatin1String("/>"))
+                parent = i;
+        } else if (!span.isempty() && span.innerstart <= insert.from && insert.from <= span.innerend
+                   && onlyblanks(text.midRef(insert.from, span.innerend - insert.from))) {
+            parent = i;
+        }
+    }
+    return parent;
+}
+
+// The name of the element whose start tag starts at start.
+QString tagname(const QString &text, int start)
+{
+    int end = start + 1;
+    while (end < text.size() && !text.at(end).isSpace() && text.at(end) != QLatin1Char('/')
+           && text.at(end) != QLatin1Char('>'))
+        ++end;
+    return text.mid(start + 1, end - start - 1);
+}
+
+// insert, as appendchild makes it, with its markup read: false, with why
+// set, when it is not one.
+bool readinsert(const QString &text, const QVector<Span> &spans, const Edit &insert, Inserted *read, QString *why)
+{
+    const auto refuse = [&](const QString &reason) {
+        *why = reason;
+        return false;
+    };
+    read->edit = insert;
+    read->parent = insertparent(text, spans, insert);
+    if (read->parent < 0)
+        return refuse(QStringLiteral("an insert stands where no element takes it"));
+    const QString &markup = insert.text;
+    int end = markup.lastIndexOf(QLatin1Char('>')) + 1;
+    if (read->opens()) {
+        // ">" and the markup, then the closing tag of the element opened.
+        const QString closing = QLatin1String("</") + tagname(text, spans.at(read->parent).start) + QLatin1Char('>');
+        if (!markup.startsWith(QLatin1Char('>')) || !markup.endsWith(closing))
+            return refuse(QStringLiteral("an insert does not open the element it goes into"));
+        read->markup = 1;
+        read->closing = closing.size();
+        end = markup.size() - closing.size();
+    } else {
+        // Blanks, the markup, and a line end or nothing.
+        read->markup = markup.indexOf(QLatin1Char('<'));
+        const QStringRef after = markup.midRef(end);
+        if (read->markup < 0 || !onlyblanks(markup.leftRef(read->markup))
+            || !(after.isEmpty() || after == QLatin1String("\n") || after == QLatin1String("\r")
+                 || after == QLatin1String("\r\n")))
+            return refuse(QStringLiteral("an insert holds more than its markup and its layout"));
+    }
+    return end > read->markup && elementspans(markup.mid(read->markup, end - read->markup), &read->elements, why);
+}
+
+} // namespace
+
+bool insertedspans(const QString &text, const QVector<Span> &spans, QVector<Edit> inserts, QVector<Span> *out,
+                   QString *why)
+{
+    std::sort(inserts.begin(), inserts.end(), [](const Edit &a, const Edit &b) { return a.from < b.from; });
+    QVector<Inserted> read(inserts.size());
+    for (int i = 0; i < inserts.size(); ++i) {
+        if (!readinsert(text, spans, inserts.at(i), &read[i], why))
+            return false;
+        // Two at one place would stand in either order.
+        if (i > 0 && inserts.at(i - 1).from == inserts.at(i).from) {
+            *why = QStringLiteral("two inserts stand at one place");
+            return false;
+        }
+    }
+    // A position past the inserts before it; a closing tag where one
+    // stands goes after it.
+    const auto moved = [&](int position, bool closingtag) {
+        int added = 0;
+        for (const Inserted &insert : qAsConst(read)) {
+            if (insert.edit.from < position || (closingtag && insert.edit.from == position))
+                added += insert.edit.text.size() - (insert.edit.to - insert.edit.from);
+        }
+        return position + added;
+    };
+    QVector<int> index(spans.size(), -1);   // each span's place in out
+    out->clear();
+    out->reserve(spans.size());
+    int next = 0;
+    const auto putinsert = [&](const Inserted &insert) {
+        const int at = moved(insert.edit.from, false);
+        const int first = out->size();
+        for (Span span : insert.elements) {
+            for (int *position : {&span.start, &span.innerstart, &span.innerend, &span.end})
+                *position += at + insert.markup;
+            span.parent = span.parent < 0 ? index.at(insert.parent) : first + span.parent;
+            out->append(span);
+        }
+        if (insert.opens()) {
+            Span &parent = (*out)[index.at(insert.parent)];
+            parent.innerstart = at + insert.markup;
+            parent.end = at + insert.edit.text.size();
+            parent.innerend = parent.end - insert.closing;
+        }
+    };
+    for (int i = 0; i < spans.size(); ++i) {
+        Span span = spans.at(i);
+        if (span.start < 0)
+            continue;
+        for (; next < read.size() && read.at(next).edit.from < span.start; ++next)
+            putinsert(read.at(next));
+        // An empty element's inner positions are its end.
+        span.innerend = moved(span.innerend, !span.isempty());
+        span.start = moved(span.start, false);
+        span.innerstart = moved(span.innerstart, false);
+        span.end = moved(span.end, false);
+        span.parent = span.parent < 0 ? -1 : index.at(span.parent);
+        index[i] = out->size();
+        out->append(span);
+    }
+    for (; next < read.size(); ++next)
+        putinsert(read.at(next));
+    return true;
 }
 
 bool elementtext(const Element &element, const Encodable &encodable, const QString &indent, const QString &step,

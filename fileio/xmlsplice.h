@@ -60,6 +60,10 @@ struct Edit
 // edit of the text can stand for.
 bool edited(const QString &text, QVector<Edit> edits, QString *out);
 
+// Whether result is text with edits made (edited's out), found without
+// making them.
+bool isedited(const QString &text, QVector<Edit> edits, const QString &result);
+
 // The bytes of text with edits made, where text was decoded from bytes
 // (without a byte-order mark) in encoding, one that keeps no state from
 // one character to the next: every character the edits leave is written
@@ -81,6 +85,20 @@ Edit cut(const QString &text, const Span &span);
 // Each position is found among the cuts sorted once, so the time grows
 // with the spans and the cuts, not with their product.
 void movespans(QVector<Span> *spans, QVector<Edit> cuts);
+
+// The spans of the text that inserts make of text (edited's out), found
+// without reading that text again: the spans of text (spans, as movespans
+// leaves them: a cut element's start negative, left out) moved past the
+// inserts, and each insert's elements read from its markup alone. Each
+// insert is one appendchild made: it puts elements right before a closing
+// tag, or on the line before it, among blanks and line ends; or it opens an
+// empty-element tag around them. There nothing but character data stands
+// on either side of it, so the text reads as text did with the insert's
+// markup between, and the markup reads alone as it reads there. False,
+// with why set, when an insert is not such an edit or its markup cannot be
+// read.
+bool insertedspans(const QString &text, const QVector<Span> &spans, QVector<Edit> inserts, QVector<Span> *out,
+                   QString *why);
 
 // What makes element the last child of the element at spans[index], in
 // text whose cuts are made (spans moved by movespans, a cut element's start

@@ -140,6 +140,8 @@ private slots:
     void noLayoutBoxQuotesALongName();
     void applyBoxesQuoteALongName_data();
     void applyBoxesQuoteALongName();
+    void applyRefusesUnwritableHost_data();
+    void applyRefusesUnwritableHost();
 };
 
 void TestProjects::initTestCase()
@@ -1067,6 +1069,40 @@ void TestProjects::applyBoxesQuoteALongName()
     QCOMPARE(boxes.size(), said.startsWith(" loaded") ? 2 : 1);
     QVERIFY2(boxes.last().text.startsWith("Project " + name.left(40) + QChar(0x2026) + said),
              qPrintable(boxes.last().text.left(300)));
+}
+
+// A host's file, or its folder, that the tool cannot write is told like
+// every refusal known before writing: without asking first whether the
+// host is closed, for every user, the file left as it was.
+void TestProjects::applyRefusesUnwritableHost_data()
+{
+    QTest::addColumn<QString>("readonly");
+    QTest::newRow("a read-only settings.xml") << hostfile();
+    QTest::newRow("a read-only host folder") << hostfolder();
+}
+
+void TestProjects::applyRefusesUnwritableHost()
+{
+    QFETCH(QString, readonly);
+    QVERIFY(testsupport::writeFile(hostfile(), hostsettings()));
+    const QFile::Permissions permissions = QFile::permissions(readonly);
+    QVERIFY(QFile::setPermissions(readonly, permissions & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup
+                                                            | QFile::WriteOther)));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(readonly, permissions); });
+    Rig rig;
+    rig.trigger("loaddemo1project");
+    QList<SeenBox> boxes;
+    {
+        const testsupport::HeedPermissionBits asanyuser;
+        QVERIFY(asanyuser.heeded);
+        boxes = rig.triggerAnswering("actionDefault", {QMessageBox::Yes});
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).text, "Quorvelin Settings file " + hostfile() + " could not be written: "
+                                   + qt_error_string(EACCES) + ".\nProject was not loaded to Settings");
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(testsupport::readFile(hostfile()), hostsettings());
+    QCOMPARE(QDir(hostfolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.xml"});
 }
 
 QTEST_MAIN(TestProjects)

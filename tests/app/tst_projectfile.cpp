@@ -7,7 +7,10 @@
 #include "app/projectfile.h"
 #include "fileio/fileio.h"
 #include "fileio/textencoder.h"
+#include "fileio/xmlsplice.h"
 #include "support/testsupport.h"
+
+#include <cerrno>
 
 using fileio::XmlProblem;
 Q_DECLARE_METATYPE(fileio::XmlProblem)
@@ -435,6 +438,16 @@ private slots:
     void applyRefusesReferencesItWouldLose_data();
     void applyRefusesReferencesItWouldLose();
     void applyKeepsProjectWidthAndChecksWithoutWriting();
+    void projectWidthKeptWhenHostIsUnread_data();
+    void projectWidthKeptWhenHostIsUnread();
+    void readBackRefusesBytesNotMeant_data();
+    void readBackRefusesBytesNotMeant();
+    void readBackRefusesSplicesNotMeant_data();
+    void readBackRefusesSplicesNotMeant();
+    void applyWritesWhatWasChecked_data();
+    void applyWritesWhatWasChecked();
+    void unwritableHostIsToldByTheCheck_data();
+    void unwritableHostIsToldByTheCheck();
 };
 
 void TestProjectFile::baseName_data()
@@ -1690,12 +1703,292 @@ void TestProjectFile::applyKeepsProjectWidthAndChecksWithoutWriting()
     const QByteArray nested = hostfixture("$H=1=1", "<window name=\"Tessary:skin\"><options/></window>")
                                   .replace("<options>", "<prefs>").replace("</options>", "</prefs>");
     QVERIFY(testsupport::writeFile(files.hostpath, nested));
-    for (const auto &run : {&projectapply::checkfile, &projectapply::applyfile}) {
-        const projectapply::Applied refused = run(files.projectpath, files.hostpath, "Tessary", 1920);
+    for (const bool check : {true, false}) {
+        const projectapply::Applied refused =
+            check ? projectapply::checkfile(files.projectpath, files.hostpath, "Tessary", 1920) : files.apply();
         QCOMPARE(int(refused.result), int(projectapply::Applied::Nested));
         QCOMPARE(refused.projectwidth, 1280);
         QCOMPARE(files.host(), nested);
     }
+}
+
+// The project's width is told when the host cannot be read too: the main
+// window takes it as the skin's width whatever Apply came to.
+void TestProjectFile::projectWidthKeptWhenHostIsUnread_data()
+{
+    QTest::addColumn<QByteArray>("host");   // empty: a folder stands at the host's name
+    QTest::addColumn<XmlProblem>("problem");
+    QTest::newRow("a folder") << QByteArray() << XmlProblem::NotRegular;
+    QTest::newRow("past its bound") << QByteArray(int(fileio::smallxmllimits.bytes) + 1, ' ') << XmlProblem::TooLarge;
+    QTest::newRow("not well-formed") << QByteArray("<settings><options></settings>") << XmlProblem::Malformed;
+}
+
+void TestProjectFile::projectWidthKeptWhenHostIsUnread()
+{
+    QFETCH(QByteArray, host);
+    QFETCH(XmlProblem, problem);
+    ApplyFiles files;
+    QVERIFY(host.isEmpty() ? QDir().mkpath(files.hostpath) : testsupport::writeFile(files.hostpath, host));
+    const QByteArray narrow = "<screenwidth>1280</screenwidth><screenheight>720</screenheight>";
+    QVERIFY(testsupport::writeFile(files.projectpath, projectfixture("$TYX_A=0=1", "<idx1 x=\"640\"/>", narrow)));
+    for (const bool check : {true, false}) {
+        const projectapply::Applied unread =
+            check ? projectapply::checkfile(files.projectpath, files.hostpath, "Tessary", 1920) : files.apply();
+        QCOMPARE(int(unread.result), int(projectapply::Applied::HostUnread));
+        QCOMPARE(unread.read.problem, problem);
+        QCOMPARE(unread.projectwidth, 1280);
+    }
+    if (!host.isEmpty())
+        QCOMPARE(files.host(), host);
+}
+
+namespace {
+
+// A host with another skin's window before the Tessary one, and a project
+// for it: Apply writes readbackwindow and readbackvariables into it.
+const QByteArray readbackhost = hostfixture("$TYX_OLD=0=1, $H=1=1", "<window name=\"Other:skin\"/>" + tessarywindow);
+const QByteArray readbackwindow = "<window name=\"Tessary:skin\"><idx1 visible=\"yes\" x=\"4\"/></window>";
+const QByteArray readbackvariables = "<QRNScriptGlobalVariables>$TYX_A=0=1,$H=1=1</QRNScriptGlobalVariables>";
+
+QDomDocument readbackproject()
+{
+    return parsed(projectfixture("$TYX_A=0=1", "<idx1 visible=\"yes\" x=\"4\"/>"));
+}
+
+// What Apply writes into the host, and what it intends that to read back as.
+bool readbackapplied(QByteArray *written, projectapply::Intended *intended)
+{
+    return projectapply::applybytes(readbackproject(), readbackhost, "Tessary", 1.0f, written, intended).result
+           == projectapply::Applied::Done;
+}
+
+} // namespace
+
+// What Apply wrote, changed before it is read back: refused unless it is
+// the text Apply made, read as Apply reads a host, with the records in
+// their places; for its bounds as the host would be.
+void TestProjectFile::readBackRefusesBytesNotMeant_data()
+{
+    QTest::addColumn<QByteArray>("from");   // what of the bytes written is replaced
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<XmlProblem>("problem");
+    const int notreadback = int(projectapply::Applied::NotReadBack);
+    const int outofbounds = int(projectapply::Applied::HostOutOfBounds);
+    const QByteArray other = "<window name=\"Other:skin\"/>";
+    QTest::newRow("as written") << QByteArray() << QByteArray() << int(projectapply::Applied::Done) << XmlProblem::None;
+    QTest::newRow("a character changed outside the records") << QByteArray("dark") << QByteArray("dusk") << notreadback
+                                                             << XmlProblem::None;
+    QTest::newRow("a placement changed") << QByteArray("x=\"4\"") << QByteArray("x=\"5\"") << notreadback
+                                         << XmlProblem::None;
+    QTest::newRow("a placement quoted otherwise") << QByteArray("x=\"4\"") << QByteArray("x='4'") << notreadback
+                                                  << XmlProblem::None;
+    QTest::newRow("the window moved before another") << other + readbackwindow << readbackwindow + other
+                                                     << notreadback << XmlProblem::None;
+    QTest::newRow("the window doubled") << readbackwindow << readbackwindow + readbackwindow << notreadback
+                                        << XmlProblem::None;
+    QTest::newRow("the variables doubled") << readbackvariables << readbackvariables + readbackvariables
+                                           << notreadback << XmlProblem::None;
+    QTest::newRow("not well-formed") << QByteArray("</theme>") << QByteArray("</them>") << notreadback
+                                     << XmlProblem::Malformed;
+    QTest::newRow("a byte not in the encoding") << QByteArray("dark") << QByteArray("d\xffrk") << notreadback
+                                                << XmlProblem::NotText;
+    QTest::newRow("declared in another encoding") << QByteArray("encoding=\"UTF-8\"")
+                                                  << QByteArray("encoding=\"ISO-8859-1\"") << notreadback
+                                                  << XmlProblem::None;
+    QTest::newRow("past the byte bound") << QByteArray("dark")
+                                         << QByteArray(int(fileio::smallxmllimits.bytes), 'd') << outofbounds
+                                         << XmlProblem::TooLarge;
+    QTest::newRow("nested past the depth bound")
+        << QByteArray("dark") << QByteArray("<a>").repeated(fileio::maxxmldepth) + QByteArray("</a>").repeated(fileio::maxxmldepth)
+        << outofbounds << XmlProblem::TooDeep;
+    QTest::newRow("past the node bound") << QByteArray("dark")
+                                         << QByteArray("<a/>").repeated(fileio::smallxmllimits.nodes) << outofbounds
+                                         << XmlProblem::TooMany;
+}
+
+void TestProjectFile::readBackRefusesBytesNotMeant()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(int, result);
+    QFETCH(XmlProblem, problem);
+    QByteArray written;
+    projectapply::Intended intended;
+    QVERIFY(readbackapplied(&written, &intended));
+    QVERIFY2(written.contains(from) && written.contains(readbackwindow) && written.contains(readbackvariables),
+             written.constData());
+    if (!from.isEmpty())
+        written.replace(from, to);
+    const projectapply::Applied back = projectapply::readback(written, intended);
+    QCOMPARE(int(back.result), result);
+    QCOMPARE(back.read.problem, problem);
+}
+
+// What Apply meant, changed as a fault of its splicing would change it,
+// and written so: refused, as it does not read back with the records in
+// their places and, with them cut, the host's text.
+void TestProjectFile::readBackRefusesSplicesNotMeant_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("none") << QString();
+    QTest::newRow("the window appended to the skins") << "skins";
+    QTest::newRow("the window in a comment") << "comment";
+    QTest::newRow("the window holding other than meant") << "holding";
+    QTest::newRow("an element more beside the records") << "beside";
+}
+
+void TestProjectFile::readBackRefusesSplicesNotMeant()
+{
+    QFETCH(QString, fault);
+    QByteArray written;
+    projectapply::Intended intended;
+    QVERIFY(readbackapplied(&written, &intended));
+    QCOMPARE(intended.inserts.size(), 2);
+    xmlsplice::Edit &window = intended.inserts[intended.inserts.at(0).text.contains("Tessary:skin") ? 0 : 1];
+    QVERIFY(window.text.contains("Tessary:skin"));
+    const auto appended = [&](const char *parent, const xmlsplice::Element &element) {
+        for (int i = 0; i < intended.spans.size(); ++i) {
+            const xmlsplice::Span &span = intended.spans.at(i);
+            xmlsplice::Edit insert;
+            if (span.start >= 0 && intended.cuttext.midRef(span.start).startsWith("<" + QString(parent) + ">")
+                && xmlsplice::appendchild(intended.cuttext, intended.spans, i, element, [](uint) { return true; },
+                                          &insert))
+                return insert;
+        }
+        qWarning("no %s", parent);
+        return xmlsplice::Edit();
+    };
+    if (fault == "skins") {
+        window = appended("skins", intended.window);
+    } else if (fault == "comment") {
+        window.text = "<!--" + window.text + "-->";
+    } else if (fault == "holding") {
+        intended.window.attributes[0].second = "Other:skin";
+    } else if (fault == "beside") {
+        xmlsplice::Element note;
+        note.name = "note";
+        intended.inserts << appended("skins", note);
+    }
+    QString text;
+    QVERIFY(xmlsplice::edited(intended.cuttext, intended.inserts, &text));
+    QVERIFY(fileio::encodetext(text, "UTF-8", &written));
+    QCOMPARE(int(projectapply::readback(written, intended).result),
+             int(fault.isEmpty() ? projectapply::Applied::Done : projectapply::Applied::NotReadBack));
+}
+
+// The menu checks before it asks whether the host is closed, and writes
+// after: what was checked is written while both files hold what was
+// checked and Apply is asked for the same; otherwise Apply runs anew on
+// what they hold then.
+void TestProjectFile::applyWritesWhatWasChecked_data()
+{
+    QTest::addColumn<QString>("change");   // what changes after the check
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("the host's file, and back") << "host and back";
+    QTest::newRow("the host's file") << "host";
+    QTest::newRow("the host's file, to one Apply refuses") << "host refused";
+    QTest::newRow("the host's file, removed") << "host removed";
+    QTest::newRow("the project's file") << "project";
+    QTest::newRow("the project's file, removed") << "project removed";
+    QTest::newRow("the project asked for") << "project path";
+    QTest::newRow("the skin's name") << "name";
+    QTest::newRow("the desktop's width") << "width";
+}
+
+void TestProjectFile::applyWritesWhatWasChecked()
+{
+    QFETCH(QString, change);
+    ApplyFiles files;
+    QVERIFY(files.write(readbackhost));
+    projectapply::Checked checked;
+    QCOMPARE(int(projectapply::checkfile(files.projectpath, files.hostpath, "Tessary", 1920, &checked).result),
+             int(projectapply::Applied::Done));
+    QCOMPARE(files.host(), readbackhost);
+    QVERIFY(checked.written.contains("x=\"4\""));
+    // What was checked is written as it was kept, never made again.
+    const QByteArray kept = QByteArray(checked.written).replace("x=\"4\"", "x=\"44\"");
+    checked.written = kept;
+
+    QString projectpath = files.projectpath;
+    QString tyname = "Tessary";
+    float width = 1920;
+    const QByteArray changedhost = QByteArray(readbackhost).replace("dark", "light");
+    if (change == "host and back") {
+        QVERIFY(testsupport::writeFile(files.hostpath, changedhost));
+        QVERIFY(testsupport::writeFile(files.hostpath, readbackhost));
+    } else if (change == "host") {
+        QVERIFY(testsupport::writeFile(files.hostpath, changedhost));
+    } else if (change == "host refused") {
+        QVERIFY(testsupport::writeFile(files.hostpath, hostfixture("$H=1=1", "<window name=\"Tessary:skin\"><options/></window>")
+                                                           .replace("<options>", "<prefs>").replace("</options>", "</prefs>")));
+    } else if (change == "host removed") {
+        QVERIFY(QFile::remove(files.hostpath));
+    } else if (change == "project") {
+        QVERIFY(testsupport::writeFile(files.projectpath, projectfixture("$TYX_A=0=1", "<idx1 visible=\"yes\" x=\"7\"/>")));
+    } else if (change == "project removed") {
+        QVERIFY(QFile::remove(files.projectpath));
+    } else if (change == "project path") {
+        projectpath = files.dir.filePath("other.xml");
+        QVERIFY(testsupport::writeFile(projectpath, projectfixture("$TYX_A=0=1", "<idx1 visible=\"yes\" x=\"7\"/>")));
+    } else if (change == "name") {
+        tyname = "Other";
+    } else if (change == "width") {
+        width = 3840;
+    }
+    const QByteArray before = files.host();
+    const projectapply::Applied applied =
+        projectapply::applyfile(projectpath, files.hostpath, tyname, width, std::move(checked));
+    const QByteArray after = files.host();
+    if (change.isEmpty() || change == "host and back") {
+        QCOMPARE(int(applied.result), int(projectapply::Applied::Done));
+        QCOMPARE(after, kept);
+        return;
+    }
+    // Otherwise Apply ran anew: it came to what Apply alone comes to on the
+    // files as they were.
+    QVERIFY(!after.contains("x=\"44\""));
+    if (!before.isEmpty())
+        QVERIFY(testsupport::writeFile(files.hostpath, before));
+    const projectapply::Applied anew = projectapply::applyfile(projectpath, files.hostpath, tyname, width);
+    QCOMPARE(int(applied.result), int(anew.result));
+    QCOMPARE(applied.projectwidth, anew.projectwidth);
+    QCOMPARE(after, files.host());
+    if (applied.result != projectapply::Applied::Done)
+        QCOMPARE(after, before);
+}
+
+// A host's file, or its folder, that the tool cannot write is told by the
+// check before the user is asked to close the host, for every user: the
+// file is left as it was.
+void TestProjectFile::unwritableHostIsToldByTheCheck_data()
+{
+    QTest::addColumn<bool>("folder");   // the folder read-only, else the file
+    QTest::newRow("a read-only file") << false;
+    QTest::newRow("a read-only folder") << true;
+}
+
+void TestProjectFile::unwritableHostIsToldByTheCheck()
+{
+    QFETCH(bool, folder);
+    ApplyFiles files;
+    QVERIFY(files.write(readbackhost));
+    const QString readonly = folder ? files.dir.path() : files.hostpath;
+    const QFile::Permissions permissions = QFile::permissions(readonly);
+    QVERIFY(QFile::setPermissions(readonly, permissions & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup
+                                                            | QFile::WriteOther)));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(readonly, permissions); });
+    const testsupport::HeedPermissionBits asanyuser;
+    QVERIFY(asanyuser.heeded);
+    for (const bool check : {true, false}) {
+        const projectapply::Applied refused =
+            check ? projectapply::checkfile(files.projectpath, files.hostpath, "Tessary", 1920) : files.apply();
+        QCOMPARE(int(refused.result), int(projectapply::Applied::HostUnwritten));
+        QCOMPARE(refused.writeproblem, qt_error_string(EACCES));
+        QCOMPARE(files.host(), readbackhost);
+    }
+    QCOMPARE(QDir(files.dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"project.xml", "settings.xml"}));
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)

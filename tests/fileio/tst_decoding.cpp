@@ -488,6 +488,9 @@ void TestDecoding::writesCharactersPastTheBmpWhole()
     QFETCH(QByteArray, iconvname);
     QFETCH(bool, itself);
     const std::function<bool(uint)> encodable = fileio::encodablein(encoding);
+    // Half of one alone is no character: no encoding writes it.
+    for (const uint half : {0xD83Du, 0xDE00u})
+        QVERIFY(!encodable(half) && !fileio::canencode(encoding, half));
     for (const uint character : {0x10000u, 0x1D11Eu, 0x1F600u, 0x20000u, 0x2A6D6u, 0x2F800u}) {
         const QString whole = QString::fromUcs4(&character, 1);
         xmlsplice::Element element;

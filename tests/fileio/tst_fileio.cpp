@@ -152,6 +152,8 @@ private slots:
     void nameLimitIsTheFolders();
     void failedWritesSayWhy_data();
     void failedWritesSayWhy();
+    void checkTellsWhatTheWriteDoes_data();
+    void checkTellsWhatTheWriteDoes();
     void failedWritesKeepTheOldFile_data();
     void failedWritesKeepTheOldFile();
     void picturesAreEncodedIntoTheFile();
@@ -350,6 +352,59 @@ void TestFileIo::failedWritesSayWhy()
     QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     QVERIFY(QDir(path("folder")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     QVERIFY(QDir(path("readonly")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// Whether a file can be written is told before it is written, as the
+// write then comes out, for every user: the file and the folder the write
+// goes to (a link's target's) are asked, and nothing is made.
+void TestFileIo::checkTellsWhatTheWriteDoes_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("error");   // 0: written
+    QTest::newRow("a writable file") << "file" << 0;
+    QTest::newRow("a new file") << "new" << 0;
+    QTest::newRow("a link to a writable file") << "link to file" << 0;
+    QTest::newRow("a read-only file") << "read-only file" << EACCES;
+    QTest::newRow("a file in a read-only folder") << "readonly/inside" << EACCES;
+    QTest::newRow("a new file in a read-only folder") << "readonly/new" << EACCES;
+    QTest::newRow("a link to a file in a read-only folder") << "link to inside" << EACCES;
+    QTest::newRow("a folder at the name") << "readonly" << EISDIR;
+    QTest::newRow("no such folder") << "missing/f" << ENOENT;
+    QTest::newRow("below a file") << "file/f" << ENOTDIR;
+}
+
+void TestFileIo::checkTellsWhatTheWriteDoes()
+{
+    QFETCH(QString, target);
+    QFETCH(int, error);
+    QVERIFY(testsupport::writeFile(path("file"), "old") && testsupport::writeFile(path("read-only file"), "old")
+            && testsupport::writeFile(path("readonly/inside"), "old"));
+    QVERIFY(QFile::link(path("file"), path("link to file")) && QFile::link(path("readonly/inside"), path("link to inside")));
+    QVERIFY(QFile::setPermissions(path("read-only file"), QFile::ReadOwner));
+    QVERIFY(QFile::setPermissions(path("readonly"), QFile::ReadOwner | QFile::ExeOwner));
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(path("readonly"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    const QStringList before = QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QString told = "untouched";
+    QString why;
+    bool checked = false;
+    bool written = false;
+    {
+        const testsupport::HeedPermissionBits asanyuser;
+        QVERIFY(asanyuser.heeded);
+        checked = fileio::canwrite(path(target), &told);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        written = fileio::writefile(path(target), "new", &why);
+    }
+    QCOMPARE(checked, error == 0);
+    QCOMPARE(written, error == 0);
+    QCOMPARE(told, error == 0 ? QString("untouched") : qt_error_string(error));
+    QCOMPARE(why, error == 0 ? QString() : qt_error_string(error));
+    if (error == 0)
+        QCOMPARE(testsupport::readFile(path(target)), QByteArray("new"));
+    QCOMPARE(testsupport::readFile(path("read-only file")), QByteArray("old"));
+    QCOMPARE(testsupport::readFile(path("readonly/inside")), QByteArray("old"));
 }
 
 // A picture of noise is as large encoded as it is: encoded into memory

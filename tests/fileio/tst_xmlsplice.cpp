@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "fileio/textencoder.h"
 #include "fileio/xmlsplice.h"
 
 namespace {
@@ -31,6 +32,46 @@ bool latin1(uint c)
     return c < 0x100;
 }
 
+// What replaces [from, to) of a text by text.
+xmlsplice::Edit edit(int from, int to, const QString &text = QString())
+{
+    xmlsplice::Edit made;
+    made.from = from;
+    made.to = to;
+    made.text = text;
+    return made;
+}
+
+// Spans as "start innerstart innerend end parent" lines, to compare.
+QStringList described(const QVector<xmlsplice::Span> &spans)
+{
+    QStringList lines;
+    for (const xmlsplice::Span &span : spans)
+        lines << QString("%1 %2 %3 %4 %5").arg(span.start).arg(span.innerstart).arg(span.innerend).arg(span.end).arg(span.parent);
+    return lines;
+}
+
+// The spans that inserts make of text whose spans are spans, found without
+// reading the edited text, against those read from it; false when either
+// is refused.
+bool insertsreadasmade(const QString &text, const QVector<xmlsplice::Span> &spans,
+                       const QVector<xmlsplice::Edit> &inserts)
+{
+    QString edited;
+    QVector<xmlsplice::Span> found;
+    QVector<xmlsplice::Span> read;
+    QString why;
+    if (!xmlsplice::edited(text, inserts, &edited) || !xmlsplice::elementspans(edited, &read, &why)
+        || !xmlsplice::insertedspans(text, spans, inserts, &found, &why)) {
+        qWarning("refused: %s", qPrintable(why));
+        return false;
+    }
+    if (described(found) == described(read))
+        return true;
+    qWarning("found  %s\nread   %s", qPrintable(described(found).join(" | ")), qPrintable(described(read).join(" | ")));
+    return false;
+}
+
 } // namespace
 
 class TestXmlSplice : public QObject
@@ -41,11 +82,17 @@ private slots:
     void spansOfTextQtsReaderRefuses();
     void cutAndAppend_data();
     void cutAndAppend();
+    void spansOfInserts_data();
+    void spansOfInserts();
+    void insertsOtherThanAppendsRefused_data();
+    void insertsOtherThanAppendsRefused();
     void unwritableName();
     void charactersPastTheBmp_data();
     void charactersPastTheBmp();
     void overlappingEditsRefused_data();
     void overlappingEditsRefused();
+    void isEditedTellsTheEditedText_data();
+    void isEditedTellsTheEditedText();
 };
 
 void TestXmlSplice::spansOfElements()
@@ -128,6 +175,90 @@ void TestXmlSplice::cutAndAppend()
     QString once;
     QVERIFY(xmlsplice::edited(cuttext, {insert}, &once));
     QCOMPARE(once, expected);
+    QVERIFY(insertsreadasmade(cuttext, spans, {insert}));
+}
+
+// Records appended to several elements at once, among cuts: the spans
+// found without reading the text again are those read from it.
+void TestXmlSplice::spansOfInserts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("parents");   // where records go, in document order
+    QTest::addColumn<QString>("cut");           // the element cut first, empty for none
+    QTest::newRow("into an empty element and before a closing line")
+        << "<q>\n <p/>\n <x/>\n <o>\n  <y/>\n </o>\n</q>" << QStringList{"p", "o"} << "x";
+    QTest::newRow("before closing tags on one line, a child ending where one goes")
+        << "<q><p><y/></p>t<o></o><x/></q>" << QStringList{"p", "o", "q"} << QString();
+    QTest::newRow("CR LF, the parent's only child cut")
+        << "<q>\r\n\t<p>\r\n\t\t<x/>\r\n\t</p>\r\n\t<o a=\"1\" />\r\n</q>\r\n" << QStringList{"p", "o"} << "x";
+    QTest::newRow("after a document type and a comment")
+        << "<!DOCTYPE q [<!NOTATION n SYSTEM \"<p>\">]>\n<!--<p/>-->\n<q>\n <o/>\n <p>&nbsp;<![CDATA[<x>]]>\n </p>\n</q>"
+        << QStringList{"o", "p"} << QString();
+    QTest::newRow("a closing tag at the start of its line")
+        << "<q>\n<p>\n<y/>\n</p>\n<o>v\n</o>\n</q>" << QStringList{"p", "o"} << "y";
+}
+
+void TestXmlSplice::spansOfInserts()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, parents);
+    QFETCH(QString, cut);
+    QVector<xmlsplice::Span> spans;
+    QString why;
+    QVERIFY2(xmlsplice::elementspans(text, &spans, &why), qPrintable(why));
+    QVector<xmlsplice::Edit> cuts;
+    if (!cut.isEmpty())
+        cuts << xmlsplice::cut(text, spans.at(indexof(text, spans, cut)));
+    QString cuttext;
+    QVERIFY(xmlsplice::edited(text, cuts, &cuttext));
+    xmlsplice::movespans(&spans, cuts);
+    QVector<xmlsplice::Edit> inserts;
+    for (const QString &parent : parents) {
+        xmlsplice::Edit insert;
+        QVERIFY(xmlsplice::appendchild(cuttext, spans, indexof(cuttext, spans, parent), record(), latin1, &insert));
+        inserts << insert;
+    }
+    QVERIFY(insertsreadasmade(cuttext, spans, inserts));
+}
+
+// An edit appendchild does not make may change how the text around it
+// reads: its spans are not told.
+void TestXmlSplice::insertsOtherThanAppendsRefused_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("insert");
+    const QString text = QStringLiteral("<q>\n <p>vw</p>\n <o/>\n</q>");
+    QTest::newRow("an append, taken") << text.indexOf("</p>") << text.indexOf("</p>") << "<r/>";
+    QTest::newRow("an empty element opened, taken") << text.indexOf("/>") << text.indexOf("/>") + 2 << "><r/></o>";
+    QTest::newRow("inside a value") << text.indexOf("w") << text.indexOf("w") << "<r/>";
+    QTest::newRow("right after a start tag, a value after it") << text.indexOf("v") << text.indexOf("v") << "<r/>";
+    QTest::newRow("before a start tag") << text.indexOf("<o") << text.indexOf("<o") << "<r/>";
+    QTest::newRow("markup in a comment") << text.indexOf("</p>") << text.indexOf("</p>") << "<!--<r/>-->";
+    QTest::newRow("two elements") << text.indexOf("</p>") << text.indexOf("</p>") << "<r/><r/>";
+    QTest::newRow("text beside the markup") << text.indexOf("</p>") << text.indexOf("</p>") << "<r/>]]";
+    QTest::newRow("an empty element opened into another") << text.indexOf("/>") << text.indexOf("/>") + 2 << "><r/></p>";
+    QTest::newRow("markup cut short") << text.indexOf("</p>") << text.indexOf("</p>") << "<r>";
+}
+
+void TestXmlSplice::insertsOtherThanAppendsRefused()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, insert);
+    const QString text = QStringLiteral("<q>\n <p>vw</p>\n <o/>\n</q>");
+    QVector<xmlsplice::Span> spans;
+    QString why;
+    QVERIFY(xmlsplice::elementspans(text, &spans, &why));
+    const xmlsplice::Edit append = edit(from, to, insert);
+    QVector<xmlsplice::Span> found;
+    const bool taken = QByteArray(QTest::currentDataTag()).endsWith("taken");
+    QCOMPARE(xmlsplice::insertedspans(text, spans, {append}, &found, &why), taken);
+    QCOMPARE(why.isEmpty(), taken);
+    if (taken)
+        QVERIFY(insertsreadasmade(text, spans, {append}));
+    // Two at one place would stand in either order.
+    QVERIFY(!xmlsplice::insertedspans(text, spans, {append, append}, &found, &why));
 }
 
 // A name cannot be a character reference: one the encoding lacks is
@@ -145,7 +276,9 @@ void TestXmlSplice::unwritableName()
 
 // A character past U+FFFF in a value is written whole, as itself or as one
 // reference; half of one, which no reference names, is left for the
-// encoder to refuse.
+// encoder to refuse. Asked about a half alone, an encoder says it cannot
+// write it, as real ones do: a value written half by half, or a half
+// written as a reference, fails the rows.
 void TestXmlSplice::charactersPastTheBmp_data()
 {
     QTest::addColumn<QString>("value");
@@ -167,7 +300,11 @@ void TestXmlSplice::charactersPastTheBmp()
     QFETCH(QString, value);
     QFETCH(bool, encodable);
     QFETCH(QString, expected);
-    const xmlsplice::Encodable answer = [encodable](uint character) { return encodable || character < 0x10000; };
+    const xmlsplice::Encodable answer = [encodable](uint character) {
+        return !QChar::isSurrogate(character) && (encodable || character < 0x10000);
+    };
+    for (const char *encoding : {"UTF-8", "UTF-16LE", "GB18030"})
+        QVERIFY(!fileio::canencode(encoding, 0xD83D) && !fileio::canencode(encoding, 0xDE00));
     xmlsplice::Element element;
     element.name = QStringLiteral("r");
     element.attributes << qMakePair(QStringLiteral("v"), value);
@@ -201,20 +338,42 @@ void TestXmlSplice::overlappingEditsRefused()
     QFETCH(int, to);
     QFETCH(QString, expected);
     const QString text = QStringLiteral("abcdefgh");
-    xmlsplice::Edit cut;
-    cut.from = 2;
-    cut.to = 5;
-    xmlsplice::Edit other;
-    other.from = from;
-    other.to = to;
-    other.text = from == to ? QStringLiteral("+") : QString();
-    if (from != to && from >= 5)
-        cut.text = QStringLiteral("+");
+    const xmlsplice::Edit cut = edit(2, 5, from != to && from >= 5 ? QStringLiteral("+") : QString());
+    const xmlsplice::Edit other = edit(from, to, from == to ? QStringLiteral("+") : QString());
     QString out = QStringLiteral("untouched");
     QCOMPARE(xmlsplice::edited(text, {cut, other}, &out), !expected.isEmpty());
     QCOMPARE(out, expected.isEmpty() ? QStringLiteral("untouched") : expected);
     // In either order.
     QCOMPARE(xmlsplice::edited(text, {other, cut}, &out), !expected.isEmpty());
+}
+
+// Whether a text is another with edits made, told without making them:
+// only the text edited says so.
+void TestXmlSplice::isEditedTellsTheEditedText_data()
+{
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("the text edited") << "ab+fXYgh" << true;
+    QTest::newRow("a character changed before the edits") << "zb+fXYgh" << false;
+    QTest::newRow("a character changed between them") << "ab+zXYgh" << false;
+    QTest::newRow("a character of an insert changed") << "ab+fXZgh" << false;
+    QTest::newRow("a character changed after them") << "ab+fXYgz" << false;
+    QTest::newRow("one character more") << "ab+fXYghh" << false;
+    QTest::newRow("one character less") << "ab+fXYg" << false;
+    QTest::newRow("the text unedited") << "abcdefgh" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestXmlSplice::isEditedTellsTheEditedText()
+{
+    QFETCH(QString, result);
+    QFETCH(bool, edited);
+    const QString text = QStringLiteral("abcdefgh");
+    const xmlsplice::Edit cut = edit(2, 5, QStringLiteral("+"));
+    const xmlsplice::Edit insert = edit(6, 6, QStringLiteral("XY"));
+    QCOMPARE(xmlsplice::isedited(text, {insert, cut}, result), edited);
+    // Edits that overlap stand for no text at all.
+    QVERIFY(!xmlsplice::isedited(text, {cut, edit(4, 5, QStringLiteral("+")), insert}, result));
 }
 
 QTEST_GUILESS_MAIN(TestXmlSplice)
