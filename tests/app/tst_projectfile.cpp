@@ -8,6 +8,7 @@
 #include "fileio/fileio.h"
 #include "fileio/textencoder.h"
 #include "fileio/xmlsplice.h"
+#include "support/placementlines.h"
 #include "support/testsupport.h"
 
 #include <cerrno>
@@ -28,22 +29,6 @@ QDomDocument parsed(const QByteArray &xml)
 QDomElement first(const QDomDocument &document, const char *tag)
 {
     return document.elementsByTagName(QLatin1String(tag)).item(0).toElement();
-}
-
-// The child elements of an element as "tag name=... visible=..." texts, the
-// attributes sorted, so records compare whatever order they were written in.
-QStringList describe(const QDomElement &parent)
-{
-    QStringList lines;
-    for (QDomElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        QStringList attributes;
-        const QDomNamedNodeMap map = child.attributes();
-        for (int i = 0; i < map.count(); ++i)
-            attributes << map.item(i).nodeName() + "=" + map.item(i).nodeValue();
-        attributes.sort();
-        lines << (QStringList(child.tagName()) + attributes).join(' ');
-    }
-    return lines;
 }
 
 QByteArray hostfixture(const QByteArray &variables, const QByteArray &windows)
@@ -558,7 +543,7 @@ void TestProjectFile::demoProjectText()
 
     // Read back, it is the demo's record.
     const QDomDocument saved = parsed(text);
-    QCOMPARE(describe(first(saved, "window")), describe(first(demo, "window")));
+    QCOMPARE(placementlines(first(saved, "window")), placementlines(first(demo, "window")));
 }
 
 void TestProjectFile::hostSourceKeepsOnlyTessaryRecord()
@@ -689,13 +674,13 @@ void TestProjectFile::applyReplacesTessaryWindowOnly()
     const QDomDocument host = appliedto(project, hostbytes, "Tessary", 0.5f);
 
     const QDomElement record = first(host, "skinWindows");
-    QCOMPARE(describe(record), QStringList({"window name=Other:skin", "window name=Tessary:extra",
+    QCOMPARE(placementlines(record), QStringList({"window name=Other:skin", "window name=Tessary:extra",
                                             "window name=Tessary:skin"}));
-    QCOMPARE(describe(record.lastChildElement()),
+    QCOMPARE(placementlines(record.lastChildElement()),
              QStringList({"idx2 height=6 visible=yes width=5 x=3 y=-2", "idx3 height=2 visible=no x=2",
                           "idx4 visible= x=0"}));
     // The other windows and everything else of the host stay as they were.
-    QCOMPARE(describe(record.firstChildElement()), QStringList{"idx1 visible=yes x=2"});
+    QCOMPARE(placementlines(record.firstChildElement()), QStringList{"idx1 visible=yes x=2"});
     QCOMPARE(first(host, "current").text(), QString("Tessary"));
     QCOMPARE(first(host, "theme").text(), QString("dark"));
     QCOMPARE(host.documentElement().attribute("version"), QString("8"));
@@ -724,8 +709,8 @@ void TestProjectFile::applyPlacesRecordWhereHostHasNone()
         appliedto(custom, "<settings><options/><skins><current>x</current></skins></settings>", "Custom");
     const QDomElement record = first(withskins, "skins").lastChildElement();
     QCOMPARE(record.tagName(), QString("skinWindows"));
-    QCOMPARE(describe(record), QStringList{"window name=Custom:skin"});
-    QCOMPARE(describe(record.firstChildElement()), QStringList{"idx2 visible=yes x=8"});
+    QCOMPARE(placementlines(record), QStringList{"window name=Custom:skin"});
+    QCOMPARE(placementlines(record.firstChildElement()), QStringList{"idx2 visible=yes x=8"});
 
     // Without skins the record has no place; the variables still change.
     const QDomDocument noskins = appliedto(
@@ -767,7 +752,7 @@ void TestProjectFile::applyVariables()
     const QDomElement variables = first(hostdoc, "options").lastChildElement();
     QCOMPARE(variables.tagName(), QString("QRNScriptGlobalVariables"));
     QCOMPARE(variables.text(), expected);
-    QCOMPARE(describe(first(hostdoc, "options")),
+    QCOMPARE(placementlines(first(hostdoc, "options")),
              QStringList({"volume", "theme", "QRNScriptGlobalVariables"}));
 }
 
@@ -942,7 +927,7 @@ void TestProjectFile::applyKeepsEveryUntouchedNode()
     // What was replaced is the project's, laid out like its neighbours.
     QCOMPARE(first(after, "QRNScriptGlobalVariables").text(), QString("$TYX_JOGFull=0=1.00000,$HostVolume=1=0.50000"));
     const QDomElement record = first(after, "skinWindows");
-    QCOMPARE(describe(record.lastChildElement()), QStringList({"idx3 visible=yes x=5", "idx4 visible=no"}));
+    QCOMPARE(placementlines(record.lastChildElement()), QStringList({"idx3 visible=yes x=5", "idx4 visible=no"}));
     QVERIFY2(text.contains("\r\n\t\t<window name=\"Tessary:skin\">\r\n\t\t\t<idx3 "), qPrintable(text));
     QVERIFY2(text.contains("\r\n    <QRNScriptGlobalVariables>$TYX_JOGFull"), qPrintable(text));
 }
@@ -1395,7 +1380,7 @@ void TestProjectFile::applySplicesOnlyTheRecords()
     QVERIFY(fileio::parsexml(&back, once));
     const QDomElement window = first(back, "skinWindows").lastChildElement();
     QCOMPARE(window.attribute("name"), QString("Tessary:skin"));
-    QCOMPARE(describe(window), QStringList({"idx2 height=8 visible=yes width=7 x=5 y=6", "idx3 visible=no"}));
+    QCOMPARE(placementlines(window), QStringList({"idx2 height=8 visible=yes width=7 x=5 y=6", "idx3 visible=no"}));
     QString text;
     QVERIFY(fileio::decodexml(host, &text));
     QDomDocument before;
@@ -1609,7 +1594,7 @@ void TestProjectFile::applyRandomNesting()
         if (!first(before, "skinWindows").isNull() || !first(before, "skins").isNull()) {
             const QDomElement window = first(back, "skinWindows").lastChildElement();
             QCOMPARE(window.attribute("name"), QString("Tessary:skin"));
-            QCOMPARE(describe(window), QStringList({"idx2 visible=yes x=5", "idx3 visible="}));
+            QCOMPARE(placementlines(window), QStringList({"idx2 visible=yes x=5", "idx3 visible="}));
         }
         if (!first(before, "options").isNull()) {
             const QDomElement variables = first(back, "options").lastChildElement();
@@ -1635,8 +1620,8 @@ void TestProjectFile::applyTakesTheTessaryLayout()
     const QByteArray host = hostfixture("$TYX_OLD=0=1", tessarywindow);
     const QDomDocument applied = appliedto(parsed(backup), host);
     const QDomElement record = first(applied, "skinWindows");
-    QCOMPARE(describe(record), QStringList{"window name=Tessary:skin"});
-    QCOMPARE(describe(record.lastChildElement()), QStringList({"idx2 visible=yes x=2", "idx3 visible=no"}));
+    QCOMPARE(placementlines(record), QStringList{"window name=Tessary:skin"});
+    QCOMPARE(placementlines(record.lastChildElement()), QStringList({"idx2 visible=yes x=2", "idx3 visible=no"}));
 
     QByteArray written = "untouched";
     const QDomDocument other = parsed(QByteArray(backup).replace("Tessary:skin", "Another:skin"));
