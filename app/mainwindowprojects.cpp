@@ -126,9 +126,11 @@ void MainWindow::on_projectsaveas_triggered()
     QFileDialog dialog(this, tr("Save Project As.."), projectsdir, projectfilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return;
     const QString chosen = dialog.selectedFiles().value(0);
+    if (chosen.isEmpty())
+        return;
     const QString target = projectfile::savedfilename(chosen);
     // The dialog leaves a typed path whose folders hold a dot, or a native
     // dialog any name, as typed: the suffix added here makes another file,
