@@ -213,6 +213,41 @@ bool canwrite(const QString &path, QString *why)
     return permits(QFileInfo(file).path() + QStringLiteral("/."), W_OK | X_OK) || failed(why, qt_error_string(errno));
 }
 
+namespace {
+
+// The file writefile(path) replaces or makes, as an absolute path: symbolic
+// links followed to the end of their chain, as the save file follows them.
+QString writtenfile(const QString &path)
+{
+    QFileInfo file(path);
+    // The save file gives up on a chain longer than this, and writes the
+    // link itself.
+    for (int depth = 0; depth < 128 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    if (file.isSymLink())
+        file.setFile(path);
+    return file.absoluteFilePath();
+}
+
+} // namespace
+
+bool writesover(const QString &path, const QString &other)
+{
+    const QFileInfo written(writtenfile(path));
+    const QFileInfo existing(writtenfile(other));
+    if (written.fileName() != existing.fileName())
+        return false;
+#ifdef Q_OS_UNIX
+    // One folder goes by many paths: through symbolic links, "..", a bind
+    // mount.
+    struct stat writtenfolder, existingfolder;
+    if (::stat(QFile::encodeName(written.absolutePath()).constData(), &writtenfolder) == 0
+        && ::stat(QFile::encodeName(existing.absolutePath()).constData(), &existingfolder) == 0)
+        return writtenfolder.st_dev == existingfolder.st_dev && writtenfolder.st_ino == existingfolder.st_ino;
+#endif
+    return written.absoluteFilePath() == existing.absoluteFilePath();
+}
+
 bool writestreamed(const QString &path, const std::function<bool(QIODevice &)> &fill,
                    const QString &unwritable, QString *why)
 {

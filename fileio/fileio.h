@@ -83,6 +83,12 @@ bool writefile(const QString &path, const QByteArray &bytes, QString *why = null
 // not, why, when given, is set to the system's reason.
 bool canwrite(const QString &path, QString *why = nullptr);
 
+// Whether writing to path would replace (or make) the file at other: the
+// same name in the same folder once symbolic links are followed, whatever
+// spelling, links or mounts the paths take. A hard link elsewhere is
+// another name: writing it leaves the file at other as it was.
+bool writesover(const QString &path, const QString &other);
+
 // Replaces the file at path by what fill writes into the device it is
 // given, with the guarantees of writefile, without holding the whole file
 // in memory. When fill returns false, why is set to the system's reason if

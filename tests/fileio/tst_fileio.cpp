@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -197,6 +198,7 @@ private slots:
     void quotesAreCutToAFewDozenCharacters();
     void countsHaveTheirThousandsApart();
     void pathsAreWholeWhereTheSystemOpensThem();
+    void writesOverFollowsWhatTheWriteFollows();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -228,6 +230,44 @@ void TestFileIo::pathsAreWholeWhereTheSystemOpensThem()
     QCOMPARE(fileio::quotedpath(longest), longest);
     const QString huge = longest + QString(8 * 1000 * 1000, QLatin1Char('x'));
     QCOMPARE(fileio::quotedpath(huge), fileio::quoted(huge));
+}
+
+// Whether a write to a path lands on a file, however the path names it:
+// what writefile itself replaces is the judge.
+void TestFileIo::writesOverFollowsWhatTheWriteFollows()
+{
+    QVERIFY(QDir().mkpath(path("host")));
+    QVERIFY(QDir().mkpath(path("other")));
+    const QString file = path("host/settings.xml");
+    QVERIFY(QFile::link(path("host"), path("hostlink")));
+    QVERIFY(QFile::link(file, path("other/link.xml")));
+    QVERIFY(QFile::link(path("other/link.xml"), path("other/chain.xml")));
+    const struct
+    {
+        const char *written;
+        bool over;
+    } rows[] = {{"host/settings.xml", true},   {"other/../host/settings.xml", true},
+                {"hostlink/settings.xml", true}, {"other/link.xml", true},
+                {"other/chain.xml", true},      {"other/settings.xml", false},
+                {"host/settings.xml.xml", false}, {"other/hard.xml", false}};
+    for (const bool exists : {false, true}) {
+        if (exists) {
+            QVERIFY(fileio::writefile(file, "host"));
+            QVERIFY(QFile::remove(path("other/hard.xml")));
+            QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(path("other/hard.xml")).constData()) == 0);
+        }
+        for (const auto &row : rows) {
+            const QString written = path(QLatin1String(row.written));
+            QVERIFY2(fileio::writesover(written, file) == row.over, row.written);
+            // Written, the file changes exactly when it was said to.
+            QVERIFY(fileio::writefile(written, row.written));
+            QVERIFY2((testsupport::readFile(file) == row.written) == row.over, row.written);
+            if (!exists)
+                QFile::remove(file);
+            else
+                QVERIFY(fileio::writefile(file, "host"));
+        }
+    }
 }
 
 void TestFileIo::init()
