@@ -12,6 +12,7 @@
 #include "support/testsupport.h"
 
 #include <cerrno>
+#include <memory>
 
 using fileio::XmlProblem;
 Q_DECLARE_METATYPE(fileio::XmlProblem)
@@ -1869,26 +1870,38 @@ void TestProjectFile::readBackRefusesSplicesNotMeant()
 void TestProjectFile::applyWritesWhatWasChecked_data()
 {
     QTest::addColumn<QString>("change");   // what changes after the check
-    QTest::newRow("nothing") << QString();
-    QTest::newRow("the host's file, and back") << "host and back";
-    QTest::newRow("the host's file") << "host";
-    QTest::newRow("the host's file, to one Apply refuses") << "host refused";
-    QTest::newRow("the host's file, removed") << "host removed";
-    QTest::newRow("the project's file") << "project";
-    QTest::newRow("the project's file, removed") << "project removed";
-    QTest::newRow("the project asked for") << "project path";
-    QTest::newRow("the skin's name") << "name";
-    QTest::newRow("the desktop's width") << "width";
+    QTest::addColumn<int>("screen");       // the screen width the project was laid out for
+    QTest::newRow("nothing") << QString() << 1920;
+    QTest::newRow("nothing, a project laid out for another screen") << QString() << 3840;
+    QTest::newRow("the host's file, and back") << "host and back" << 1920;
+    QTest::newRow("the host's file") << "host" << 1920;
+    QTest::newRow("the host's file, to as many bytes") << "host same length" << 1920;
+    QTest::newRow("the host's folder, made read-only") << "host folder read-only" << 1920;
+    QTest::newRow("the host's file, to one Apply refuses") << "host refused" << 1920;
+    QTest::newRow("the host's file, removed") << "host removed" << 1920;
+    QTest::newRow("the project's file") << "project" << 1920;
+    QTest::newRow("the project's file, removed") << "project removed" << 1920;
+    QTest::newRow("the project asked for") << "project path" << 1920;
+    QTest::newRow("the skin's name") << "name" << 1920;
+    QTest::newRow("the desktop's width") << "width" << 1920;
 }
 
 void TestProjectFile::applyWritesWhatWasChecked()
 {
     QFETCH(QString, change);
+    QFETCH(int, screen);
     ApplyFiles files;
     QVERIFY(files.write(readbackhost));
+    // Placed at x 4 on this desktop.
+    QVERIFY(testsupport::writeFile(
+        files.projectpath,
+        projectfixture("$TYX_A=0=1.00000", "<idx1 visible=\"yes\" x=\"" + QByteArray::number(4 * screen / 1920) + "\"/>",
+                       "<screenwidth>" + QByteArray::number(screen) + "</screenwidth>")));
     projectapply::Checked checked;
-    QCOMPARE(int(projectapply::checkfile(files.projectpath, files.hostpath, "Tessary", 1920, &checked).result),
-             int(projectapply::Applied::Done));
+    const projectapply::Applied check =
+        projectapply::checkfile(files.projectpath, files.hostpath, "Tessary", 1920, &checked);
+    QCOMPARE(int(check.result), int(projectapply::Applied::Done));
+    QCOMPARE(check.projectwidth, screen);
     QCOMPARE(files.host(), readbackhost);
     QVERIFY(checked.written.contains("x=\"4\""));
     // What was checked is written as it was kept, never made again.
@@ -1899,7 +1912,17 @@ void TestProjectFile::applyWritesWhatWasChecked()
     QString tyname = "Tessary";
     float width = 1920;
     const QByteArray changedhost = QByteArray(readbackhost).replace("dark", "light");
-    if (change == "host and back") {
+    const QFile::Permissions folderpermissions = QFile::permissions(files.dir.path());
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(files.dir.path(), folderpermissions); });
+    std::unique_ptr<testsupport::HeedPermissionBits> asanyuser;
+    if (change == "host same length") {
+        QVERIFY(readbackhost.contains("dark"));
+        QVERIFY(testsupport::writeFile(files.hostpath, QByteArray(readbackhost).replace("dark", "dusk")));
+    } else if (change == "host folder read-only") {
+        QVERIFY(QFile::setPermissions(files.dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        asanyuser = std::make_unique<testsupport::HeedPermissionBits>();
+        QVERIFY(asanyuser->heeded);
+    } else if (change == "host and back") {
         QVERIFY(testsupport::writeFile(files.hostpath, changedhost));
         QVERIFY(testsupport::writeFile(files.hostpath, readbackhost));
     } else if (change == "host") {
@@ -1925,11 +1948,22 @@ void TestProjectFile::applyWritesWhatWasChecked()
     const projectapply::Applied applied =
         projectapply::applyfile(projectpath, files.hostpath, tyname, width, std::move(checked));
     const QByteArray after = files.host();
+    asanyuser.reset();
+    if (change == "host folder read-only") {
+        // What was checked could not be written: told, never Done.
+        QCOMPARE(int(applied.result), int(projectapply::Applied::HostUnwritten));
+        QCOMPARE(applied.writeproblem, qt_error_string(EACCES));
+        QCOMPARE(after, readbackhost);
+        return;
+    }
     if (change.isEmpty() || change == "host and back") {
         QCOMPARE(int(applied.result), int(projectapply::Applied::Done));
         QCOMPARE(after, kept);
+        QCOMPARE(applied.projectwidth, screen);
         return;
     }
+    if (change == "host same length")
+        QVERIFY(after.contains("<theme>dusk</theme>"));
     // Otherwise Apply ran anew: it came to what Apply alone comes to on the
     // files as they were.
     QVERIFY(!after.contains("x=\"44\""));
