@@ -168,9 +168,12 @@ QMessageBox::StandardButton show(QMessageBox::Icon icon, QWidget *parent, const 
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     keeplines(box, parent);
-    // As Qt's own boxes do: Enter answers Ok, and no other button by default.
+    // Enter answers Ok; a question, which asks whether to write over a
+    // file, is answered No, as the file dialog's own question is: without
+    // a default, the focused first button, Yes, would take it.
     for (QAbstractButton *button : box.buttons()) {
-        if (box.buttonRole(button) == QMessageBox::AcceptRole) {
+        const QMessageBox::ButtonRole role = box.buttonRole(button);
+        if (role == QMessageBox::AcceptRole || role == QMessageBox::NoRole) {
             box.setDefaultButton(qobject_cast<QPushButton *>(button));
             break;
         }

@@ -11,7 +11,9 @@ class QWidget;
 namespace messagebox {
 
 // Each shows a modal box on parent, titled title, and returns the button
-// the user chose (Escape gives No for a question, Ok otherwise).
+// the user chose (Escape gives No for a question, Ok otherwise). Enter
+// gives Ok, or No for a question: every question of the tool's asks
+// whether to write over a file, and Enter keeps it.
 QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text);
 QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text);
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
