@@ -9,7 +9,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include "app/createskinjob.h"
 #include "app/displayoptions.h"
@@ -19,6 +18,7 @@
 #include "app/projectfile.h"
 #include "app/statusrules.h"
 #include "app/toolsettings.h"
+#include "app/whenplaced.h"
 #include "app/workfolders.h"
 #include "app/zonecontrols.h"
 #include "colours/profileactions.h"
@@ -212,10 +212,20 @@ void MainWindow::loadsettings()
 
 void MainWindow::readstartproject()
 {
+    // Told over the window: before the window manager has placed it, the
+    // box would open where the window is not.
+    const QString problem = readcurrentproject();
+    if (!problem.isEmpty())
+        whenplaced::call(this, [this, problem] {
+            messagebox::warning(this, apptitle, problem);
+        });
+}
+
+QString MainWindow::readcurrentproject()
+{
     // A project that is gone, that the tool refuses, or that there is not
-    // memory enough for leaves the zones off, and a box says why once the
-    // window shows; Reload reads it again. A host that has not saved its
-    // settings yet is told by the status line alone.
+    // memory enough for leaves the zones off; Reload reads it again. A host
+    // that has not saved its settings yet is told by the status line alone.
     HostRecord record;
     fileio::XmlRead read;
     QString problem;
@@ -224,15 +234,12 @@ void MainWindow::readstartproject()
         problem = outofmemory::text("read the project " + fileio::quoted(projectname));
     } else if (projectfile::refused(read)
                && !(read.problem == fileio::XmlProblem::Missing && projectpath == hostfolder() + settingsfilename)) {
-        problem = "Project " + fileio::quoted(projectname) + " could not be read.\n"
-                  + projectfile::readproblem(read, projectpath);
+        problem = projectfile::unreadtext(projectname, read, projectpath);
     }
     showzones(record);
     if (problem.isEmpty())
-        return;
-    QTimer::singleShot(0, this, [this, problem] {
-        messagebox::warning(this, apptitle, problem + "\nIts zones are not drawn: Reload reads it again.");
-    });
+        return problem;
+    return problem + "\nIts zones are not drawn: Reload reads it again.";
 }
 
 void MainWindow::savesettings()

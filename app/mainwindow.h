@@ -140,6 +140,14 @@ private:
     // empty record) or there is not memory enough to read it.
     bool readproject(const QString &name, const QString &path, HostRecord *record, bool missingtaken);
     void chooseproject(const projectfile::ProjectChoice &choice);
+    // Makes choice the current project: its name, file, screen size, title
+    // and check mark; the tables are emptied.
+    void takeproject(const projectfile::ProjectChoice &choice);
+    // After the host folder changed from the one whose settings file is
+    // oldhostfile: the Default project, when current, becomes the new host
+    // folder's settings file, read at once. The box that tells what kept
+    // its zones off, or nothing.
+    QString followhostfolder(const QString &oldhostfile);
     // Saves the current project as the project name in the file target,
     // and tells how that went.
     void saveproject(const QString &name, const QString &target);
@@ -193,8 +201,12 @@ protected:
 
 private:
     void installtessaryskin();
-    // Reads the current project's zones at start-up.
+    // Reads the current project's zones at start-up, telling a refusal once
+    // the window is placed.
     void readstartproject();
+    // Reads the current project's zones; the box that tells what kept them
+    // off, or nothing.
+    QString readcurrentproject();
     void storeoption(const QString &key, const QString &value);
     QVector<QTabWidget *> settingstabs() const;
     // The writer of the current run, made from the form on first use.

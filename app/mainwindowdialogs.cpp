@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/about.h"
+#include "app/messagebox.h"
 #include "app/settings.h"
 
 void MainWindow::on_actionSettings_triggered()
@@ -22,16 +23,20 @@ void MainWindow::on_actionSettings_triggered()
 
     // The dialog's keys replace the map; the project, gradient, tab and
     // browser keys are written from the window's own state.
+    const QString oldhostfile = hostfolder() + settingsfilename;
     settings = dialog.getsettings();
     if (settings.value("colorprofile") == QLatin1String("last_used"))
         settings.insert("colorprofilepath", profilesdir + "/last_used.tycp");
     tyname = settings.value("tyname");
+    const QString unread = followhostfolder(oldhostfile);
     savesettings();
     // A host folder chosen now gets the Tessary skin as one found at
     // start-up does, so that a skin can be made without a restart.
     installtessaryskin();
     setstatusline();
     ui->lineEdit->setText(settings.value("skinname"));
+    if (!unread.isEmpty())
+        messagebox::warning(this, apptitle, unread);
 }
 
 void MainWindow::on_actionAbout_triggered()

@@ -47,8 +47,7 @@ bool MainWindow::readproject(const QString &name, const QString &path, HostRecor
     }
     if (!projectfile::refused(read) || (missingtaken && read.problem == fileio::XmlProblem::Missing))
         return true;
-    messagebox::warning(this, apptitle, "Project " + fileio::quoted(name) + " could not be read.\n"
-                                            + readproblem(read, path) + "\nProject was not loaded.");
+    messagebox::warning(this, apptitle, projectfile::unreadtext(name, read, path) + "\nProject was not loaded.");
     return false;
 }
 
@@ -56,20 +55,26 @@ void MainWindow::chooseproject(const projectfile::ProjectChoice &choice)
 {
     // Read whole before anything changes: a file the tool refuses, or one
     // there is not memory enough for, leaves the current project as it was.
-    QAction *const marks[] = {ui->loaddefaultproject, ui->loaddemo1project, ui->loaddemo2project,
-                              ui->loaddemo3project};
     HostRecord record;
     // A host that has not saved its settings yet gives a project without
     // modules; the status line tells that the file is missing.
     if (!readproject(choice.name, choice.path, &record, /*missingtaken=*/true)) {
         // The entry was checked as it was triggered: the marks go back to
         // the project in use.
-        for (QAction *mark : marks)
+        for (QAction *mark : {ui->loaddefaultproject, ui->loaddemo1project, ui->loaddemo2project,
+                              ui->loaddemo3project})
             mark->setChecked(false);
         setprojectmarks();
         return;
     }
 
+    takeproject(choice);
+    showzones(record);
+    drawskin();
+}
+
+void MainWindow::takeproject(const projectfile::ProjectChoice &choice)
+{
     // The tables are filled from the project when a skin is made.
     windows.clear();
     clonevars.clear();
@@ -79,15 +84,29 @@ void MainWindow::chooseproject(const projectfile::ProjectChoice &choice)
         skinheight = choice.height;
     }
     projectpath = choice.path;
-    showzones(record);
     projectname = choice.name;
 
     setWindowTitle(apptitle + " - " + choice.title);
     ui->actionDefault->setEnabled(choice.applicable);
     // Triggering a checked entry unchecks it; each mark is set explicitly.
+    QAction *const marks[] = {ui->loaddefaultproject, ui->loaddemo1project, ui->loaddemo2project,
+                              ui->loaddemo3project};
     for (int i = 0; i < 4; ++i)
         marks[i]->setChecked(i == choice.mark);
+}
+
+QString MainWindow::followhostfolder(const QString &oldhostfile)
+{
+    const QString hostfile = hostfolder() + settingsfilename;
+    if (projectpath != oldhostfile || hostfile == oldhostfile)
+        return QString();
+    // The title says Default: its file is the host's of the day, read at
+    // once, as Default reads it. A file the tool refuses is the current
+    // project all the same, without its zones, as at start-up.
+    takeproject(projectfile::hostproject(hostfolder(), settingsfilename, screenwidth, screenheight));
+    const QString problem = readcurrentproject();
     drawskin();
+    return problem;
 }
 
 void MainWindow::on_loaddefaultproject_triggered()
@@ -132,6 +151,16 @@ void MainWindow::on_projectsaveas_triggered()
     if (chosen.isEmpty())
         return;
     const QString target = projectfile::savedfilename(chosen);
+    const QString name = projectfile::basename(target);
+    // The host reads its settings file as a whole: a project saved over it
+    // would lose every option of the host's and the other skins' records.
+    if (fileio::writesover(target, hostfolder() + settingsfilename)) {
+        messagebox::warning(this, apptitle,
+                            shownpath(target) + " is Quorvelin's settings file: a project goes into it through "
+                                                "Project > Apply Project to Tessary Skin.\nProject "
+                                + fileio::quoted(name) + " is not saved.");
+        return;
+    }
     // The dialog leaves a typed path whose folders hold a dot, or a native
     // dialog any name, as typed: the suffix added here makes another file,
     // which nobody was asked about yet.
@@ -142,7 +171,6 @@ void MainWindow::on_projectsaveas_triggered()
                                 QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
         return;
-    const QString name = projectfile::basename(target);
     // What was written goes through a temporary file: running out of
     // memory on the way leaves every file as it was.
     if (!outofmemory::run([&] { saveproject(name, target); }))
@@ -166,8 +194,12 @@ void MainWindow::saveproject(const QString &name, const QString &target)
     QDomDocument source;
     const fileio::XmlRead read = fileio::readxml(projectpath, &source);
     if (!read) {
-        messagebox::information(this, apptitle, "Quorvelin settings file could not be opened. Project is not saved\n"
-                                                    + readproblem(read, projectpath));
+        if (projectpath == hostfolder() + settingsfilename)
+            messagebox::information(this, apptitle, "Quorvelin settings file could not be opened. Project is not saved\n"
+                                                        + readproblem(read, projectpath));
+        else
+            messagebox::warning(this, apptitle,
+                                projectfile::unreadtext(projectname, read, projectpath) + "\nProject is not saved.");
         return;
     }
     const HostRecord record(source);
@@ -223,8 +255,7 @@ void MainWindow::on_actionDefault_triggered()
         messagebox::information(this, apptitle, "Quorvelin Settings file was not detected." + notapplied);
         return;
     case Applied::ProjectUnread:
-        messagebox::warning(this, apptitle, "Project " + fileio::quoted(projectname) + " could not be read.\n"
-                                                + readproblem(applied.read, projectpath) + notapplied);
+        messagebox::warning(this, apptitle, projectfile::unreadtext(projectname, applied.read, projectpath) + notapplied);
         return;
     case Applied::NoLayout:
         messagebox::warning(this, apptitle,

@@ -149,8 +149,10 @@ QString nolayouttext(const QString &name, const QString &path, const HostRecord 
 
 QString savedfilename(const QString &chosen)
 {
-    // As the file dialog adds its default suffix: only to a name without any.
-    if (QFileInfo(chosen).fileName().contains(QLatin1Char('.')))
+    // A name with a date or a version in it ("Sat 12.12", "set.v2") has a
+    // suffix to the file dialog, which then adds none: saved without ".xml",
+    // Load would not list it.
+    if (chosen.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
         return chosen;
     return chosen + QStringLiteral(".xml");
 }
@@ -158,6 +160,12 @@ QString savedfilename(const QString &chosen)
 QString readproblem(const fileio::XmlRead &read, const QString &path)
 {
     return fileio::xmlproblemtext(read, shownpath(path));
+}
+
+QString unreadtext(const QString &name, const fileio::XmlRead &read, const QString &path)
+{
+    return QStringLiteral("Project ") + fileio::quoted(name) + QStringLiteral(" could not be read.\n")
+           + readproblem(read, path);
 }
 
 bool refused(const fileio::XmlRead &read)

@@ -76,13 +76,17 @@ QString nolayouttext(const QString &name, const QString &path, const HostRecord 
                      const QString &consequence);
 
 // The file a project is saved to when chosen is the name the save dialog
-// returned: ".xml" added where the file name has no suffix at all, as the
-// dialog adds its default suffix.
+// returned: ".xml" added unless the name ends in it, in any case, so that
+// Load lists the file.
 QString savedfilename(const QString &chosen);
 
 // The line that names a project file (or the host's settings) that was not
 // read, and why.
 QString readproblem(const fileio::XmlRead &read, const QString &path);
+
+// The lines that say the project name (its file path) could not be read,
+// and why.
+QString unreadtext(const QString &name, const fileio::XmlRead &read, const QString &path);
 
 // Whether the tool refuses a project file so read: one that is not there,
 // or that could not be read whole (its encoding is not read, it is not

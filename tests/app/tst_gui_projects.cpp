@@ -95,6 +95,15 @@ struct Rig
     MainWindow window;
 };
 
+// Presses Return in an open question, as the user does on its focused
+// button; whether that answered No, leaving the file asked about.
+bool returnkeeps(QMessageBox *box)
+{
+    QWidget *focused = box->focusWidget() ? box->focusWidget() : box;
+    QTest::keyClick(focused, Qt::Key_Return);
+    return !box->isVisible() && box->clickedButton() && box->clickedButton() == box->button(QMessageBox::No);
+}
+
 QList<bool> markOnly(int index)
 {
     QList<bool> marks{false, false, false, false};
@@ -126,6 +135,10 @@ private slots:
     void saveAsDialogAsksAboutTheFileWritten();
     void saveAsRefusesNoLayout_data();
     void saveAsRefusesNoLayout();
+    void saveAsNeverWritesHostSettings_data();
+    void saveAsNeverWritesHostSettings();
+    void saveAsNamesUnreadProject_data();
+    void saveAsNamesUnreadProject();
     void layoutSurvivesTessaryRename();
     void missingProjectIsNamed();
     void startupTellsRefusedProject_data();
@@ -142,6 +155,7 @@ private slots:
     void applyBoxesQuoteALongName();
     void applyRefusesUnwritableHost_data();
     void applyRefusesUnwritableHost();
+    void applyQuestionReturnKeepsHost();
 };
 
 void TestProjects::initTestCase()
@@ -456,6 +470,14 @@ void TestProjects::saveAsWritesTheChosenFile_data()
                                               << QString();
     QTest::newRow("a name with two dots") << "elsewhere/gig.v2.xml" << "elsewhere/gig.v2.xml" << "gig"
                                           << QByteArray("<project/>") << QString();
+    // Load lists the files that end in ".xml": a dot in the name is no
+    // extension.
+    QTest::newRow("a name with a date") << "elsewhere/Sat 12.12" << "elsewhere/Sat 12.12.xml" << "Sat 12"
+                                        << QByteArray() << QString();
+    QTest::newRow("a name with a version") << "elsewhere/set.v2" << "elsewhere/set.v2.xml" << "set" << QByteArray()
+                                           << QString();
+    QTest::newRow("an extension in capitals") << "elsewhere/gig.XML" << "elsewhere/gig.XML" << "gig" << QByteArray()
+                                              << QString();
     QTest::newRow("a folder that cannot be written")
         << "elsewhere/locked/gig.xml" << QString() << "gig" << QByteArray("<project/>")
         << qt_error_string(EACCES);
@@ -513,11 +535,12 @@ void TestProjects::saveAsWritesTheChosenFile()
 void TestProjects::saveAsDialogAsksAboutTheFileWritten_data()
 {
     QTest::addColumn<bool>("whole");   // the whole path typed (its folders hold a dot), or the name in its folder
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("answer");   // NoButton: Return
     for (const bool whole : {false, true}) {
         const char *typed = whole ? "whole path" : "name";
         QTest::addRow("%s, keep it", typed) << whole << int(QMessageBox::No);
         QTest::addRow("%s, replace it", typed) << whole << int(QMessageBox::Yes);
+        QTest::addRow("%s, Return", typed) << whole << int(QMessageBox::NoButton);
     }
 }
 
@@ -534,7 +557,11 @@ void TestProjects::saveAsDialogAsksAboutTheFileWritten()
     Rig rig;
     rig.trigger("loaddemo1project");
 
-    MessageBoxDriver driver({QMessageBox::StandardButton(answer)});
+    MessageBoxDriver driver({answer == QMessageBox::NoButton ? QMessageBox::No : QMessageBox::StandardButton(answer)},
+                            [answer](QMessageBox *box) {
+                                if (answer == QMessageBox::NoButton)
+                                    QVERIFY(returnkeeps(box));
+                            });
     bool typed = false;
     QTimer save;
     QObject::connect(&save, &QTimer::timeout, [&] {
@@ -557,7 +584,7 @@ void TestProjects::saveAsDialogAsksAboutTheFileWritten()
     QVERIFY(driver.boxes.size() >= 1);
     QCOMPARE(driver.boxes.at(0).text, QString("gig.xml already exists.\nDo you want to replace it?"));
     QCOMPARE(driver.boxes.at(0).buttons, QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::No) {
+    if (answer != QMessageBox::Yes) {
         QCOMPARE(driver.boxes.size(), 1);
         QCOMPARE(testsupport::readFile(file), QByteArray("another project"));
         return;
@@ -606,6 +633,90 @@ void TestProjects::saveAsRefusesNoLayout()
     QVERIFY(!QFileInfo::exists(documents() + "/elsewhere/saved.xml"));
     QCOMPARE(testsupport::readFile(file), source);
     QCOMPARE(rig.window.windowTitle(), before);
+}
+
+void TestProjects::saveAsNeverWritesHostSettings_data()
+{
+    QTest::addColumn<QString>("chosen");      // below the documents folder
+    QTest::addColumn<bool>("hostfile");       // whether the host has saved its settings
+    QTest::newRow("typed whole") << "Quorvelin/settings.xml" << true;
+    QTest::newRow("typed without .xml") << "Quorvelin/settings" << true;
+    QTest::newRow("another spelling") << "elsewhere/../Quorvelin//settings.xml" << true;
+    QTest::newRow("through a symlinked folder") << "hostlink/settings.xml" << true;
+    QTest::newRow("a symlink to it") << "elsewhere/link.xml" << true;
+    QTest::newRow("a host that has not saved its settings yet") << "hostlink/settings" << false;
+}
+
+// The host's settings file holds the host's options and the other skins'
+// records: Save As never writes a project over it, however the path names
+// it, and says that Apply is how a project goes into it.
+void TestProjects::saveAsNeverWritesHostSettings()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, hostfile);
+    QVERIFY(QDir().mkpath(hostfolder()));
+    if (hostfile)
+        QVERIFY(testsupport::writeFile(::hostfile(), hostsettings()));
+    QVERIFY(QDir().mkpath(documents() + "/elsewhere"));
+    QFile::remove(documents() + "/hostlink");
+    QVERIFY(QFile::link(hostfolder(), documents() + "/hostlink"));
+    QVERIFY(QFile::link(::hostfile(), documents() + "/elsewhere/link.xml"));
+    Rig rig;
+    rig.trigger("loaddemo1project");
+    const QString before = rig.window.windowTitle();
+
+    FileDialogDriver pick(documents() + "/" + chosen);
+    const QList<SeenBox> boxes = rig.triggerAnswering("projectsaveas");
+    QCOMPARE(pick.dialogs.size(), 1);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+    const QString target = QFileInfo(documents() + "/" + chosen).absoluteFilePath();
+    const QString written = target.endsWith(".xml") ? target : target + ".xml";
+    QCOMPARE(boxes.at(0).text, written + " is Quorvelin's settings file: a project goes into it through "
+                                         "Project > Apply Project to Tessary Skin.\nProject "
+                                   + QFileInfo(written).completeBaseName().section('.', 0, 0) + " is not saved.");
+    if (hostfile)
+        QCOMPARE(testsupport::readFile(::hostfile()), hostsettings());
+    QCOMPARE(QDir(hostfolder()).entryList(QDir::Files | QDir::Hidden),
+             hostfile ? QStringList{"settings.xml"} : QStringList());
+    QCOMPARE(QDir(documents() + "/elsewhere").entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"link.xml"});
+    QCOMPARE(rig.window.windowTitle(), before);
+}
+
+void TestProjects::saveAsNamesUnreadProject_data()
+{
+    QTest::addColumn<QByteArray>("bytes");   // the project's file by the time it is saved; empty: gone
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("gone") << QByteArray() << " does not exist.";
+    QTest::newRow("cut short") << QByteArray("<project><skinWindows><window name=\"Tessary:skin\">")
+                               << " is not well-formed XML: unexpected end of file (line 1, column 51).";
+}
+
+// A project file that is gone or refused by the time it is saved is named
+// as the project it is, not as the host's settings.
+void TestProjects::saveAsNamesUnreadProject()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString file = documents() + "/elsewhere/live.xml";
+    QVERIFY(testsupport::writeFile(file, "<project><skinWindows><window name=\"Tessary:skin\">"
+                                         "<idx4 visible=\"yes\" x=\"1\"/></window></skinWindows></project>"));
+    Rig rig;
+    {
+        FileDialogDriver load(file);
+        rig.trigger("loadproject");
+    }
+    QVERIFY(QFile::remove(file));
+    if (!bytes.isEmpty())
+        QVERIFY(testsupport::writeFile(file, bytes));
+
+    FileDialogDriver pick(documents() + "/elsewhere/saved.xml");
+    const QList<SeenBox> boxes = rig.triggerAnswering("projectsaveas");
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(boxes.at(0).text, "Project live could not be read.\n" + file + reason + "\nProject is not saved.");
+    QVERIFY(!QFileInfo::exists(documents() + "/elsewhere/saved.xml"));
 }
 
 // Projects hold their layout under the Tessary name of the day they were
@@ -1077,17 +1188,29 @@ void TestProjects::applyBoxesQuoteALongName()
 void TestProjects::applyRefusesUnwritableHost_data()
 {
     QTest::addColumn<QString>("readonly");
-    QTest::newRow("a read-only settings.xml") << hostfile();
-    QTest::newRow("a read-only host folder") << hostfolder();
+    QTest::addColumn<bool>("atquestion");   // made read-only while the question is open, or before
+    for (const bool atquestion : {false, true}) {
+        const char *when = atquestion ? ", at the question" : "";
+        QTest::addRow("a read-only settings.xml%s", when) << hostfile() << atquestion;
+        QTest::addRow("a read-only host folder%s", when) << hostfolder() << atquestion;
+    }
 }
 
+// A host that cannot be written is told before the question; one that
+// became so while the question was open, when the checked bytes are
+// written after it.
 void TestProjects::applyRefusesUnwritableHost()
 {
     QFETCH(QString, readonly);
+    QFETCH(bool, atquestion);
     QVERIFY(testsupport::writeFile(hostfile(), hostsettings()));
     const QFile::Permissions permissions = QFile::permissions(readonly);
-    QVERIFY(QFile::setPermissions(readonly, permissions & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup
-                                                            | QFile::WriteOther)));
+    const auto makereadonly = [&] {
+        return QFile::setPermissions(readonly, permissions & ~(QFile::WriteOwner | QFile::WriteUser
+                                                                | QFile::WriteGroup | QFile::WriteOther));
+    };
+    if (!atquestion)
+        QVERIFY(makereadonly());
     const auto restore = qScopeGuard([&] { QFile::setPermissions(readonly, permissions); });
     Rig rig;
     rig.trigger("loaddemo1project");
@@ -1095,14 +1218,33 @@ void TestProjects::applyRefusesUnwritableHost()
     {
         const testsupport::HeedPermissionBits asanyuser;
         QVERIFY(asanyuser.heeded);
-        boxes = rig.triggerAnswering("actionDefault", {QMessageBox::Yes});
+        MessageBoxDriver driver({QMessageBox::Yes}, [&](QMessageBox *box) {
+            if (box->text() == applyquestion)
+                QVERIFY(makereadonly());
+        });
+        rig.trigger("actionDefault");
+        boxes = driver.boxes;
     }
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.at(0).text, "Quorvelin Settings file " + hostfile() + " could not be written: "
-                                   + qt_error_string(EACCES) + ".\nProject was not loaded to Settings");
-    QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(boxes.size(), atquestion ? 2 : 1);
+    QCOMPARE(boxes.first().text == applyquestion, atquestion);
+    QCOMPARE(boxes.last().text, "Quorvelin Settings file " + hostfile() + " could not be written: "
+                                    + qt_error_string(EACCES) + ".\nProject was not loaded to Settings");
+    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
     QCOMPARE(testsupport::readFile(hostfile()), hostsettings());
     QCOMPARE(QDir(hostfolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.xml"});
+}
+
+// Return in the question about writing into the host's settings keeps them.
+void TestProjects::applyQuestionReturnKeepsHost()
+{
+    QVERIFY(testsupport::writeFile(hostfile(), hostsettings()));
+    Rig rig;
+    rig.trigger("loaddemo1project");
+    MessageBoxDriver driver({QMessageBox::No}, [](QMessageBox *box) { QVERIFY(returnkeeps(box)); });
+    rig.trigger("actionDefault");
+    QCOMPARE(driver.boxes.size(), 1);
+    QCOMPARE(driver.boxes.at(0).text, applyquestion);
+    QCOMPARE(testsupport::readFile(hostfile()), hostsettings());
 }
 
 QTEST_MAIN(TestProjects)

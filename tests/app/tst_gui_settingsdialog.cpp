@@ -151,6 +151,8 @@ private slots:
     void savingInstallsTessaryIntoNewHost_data();
     void savingInstallsTessaryIntoNewHost();
     void savingKeepsTypedSkinName();
+    void defaultProjectFollowsHostFolder_data();
+    void defaultProjectFollowsHostFolder();
 };
 
 void TestSettingsDialog::initTestCase()
@@ -606,6 +608,8 @@ void TestSettingsDialog::savingRefreshesStatusLine()
     MainWindow window;
     auto *statuslabel = child<QLabel>(&window, "statuslabel");
     QVERIFY(!statuslabel->text().isEmpty());
+    // The new host's settings file, which Default now reads, is no XML.
+    MessageBoxDriver refused;
     runsettings(window, [&](Settings *dialog) {
         ChooserSeen folder, zip;
         answerchooser(folder, host);
@@ -657,6 +661,7 @@ void TestSettingsDialog::savingInstallsTessaryIntoNewHost()
         QVERIFY(testsupport::writeFile(tessary, zip));
 
     MainWindow window;
+    MessageBoxDriver refused;
     runsettings(window, [&](Settings *dialog) {
         ChooserSeen folder;
         answerchooser(folder, host);
@@ -689,6 +694,115 @@ void TestSettingsDialog::savingKeepsTypedSkinName()
     QCOMPARE(skinname->text(), QString("Typed Name"));
     QCOMPARE(window.settings.value("skinname"), QString("Typed Name"));
     QVERIFY(testsupport::readFile(settingsfile()).contains("skinname,Typed Name\r\n"));
+}
+
+// A host's settings whose first zone stands at x.
+QByteArray hostwithzone(int x)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n <skins>\n  <skinWindows>\n"
+           "   <window name=\"Tessary:skin\"><idx4 visible=\"yes\" x=\"" + QByteArray::number(x)
+           + "\" y=\"20\" width=\"30\" height=\"40\"/></window>\n  </skinWindows>\n </skins>\n</settings>\n";
+}
+
+void TestSettingsDialog::defaultProjectFollowsHostFolder_data()
+{
+    QTest::addColumn<QString>("current");     // "default", "demo" or "saved"
+    QTest::addColumn<QByteArray>("newhost");  // the new host's settings file; empty: none
+    QTest::addColumn<QString>("reason");      // why the new host's file is refused, or empty
+    QTest::newRow("Default, a new host with its own layout") << "default" << hostwithzone(500) << QString();
+    QTest::newRow("Default, a new host that has not saved its settings") << "default" << QByteArray() << QString();
+    QTest::newRow("Default, a new host's settings cut short")
+        << "default" << hostwithzone(500).left(60)
+        << " is not well-formed XML: unexpected end of file (line 4, column 2).";
+    QTest::newRow("Demo 1") << "demo" << hostwithzone(500) << QString();
+    QTest::newRow("a saved project") << "saved" << hostwithzone(500) << QString();
+}
+
+// The Default project is the host's settings file: another host folder
+// saved in Settings makes its settings file the current project at once,
+// read as Project > Default reads it, and at every start after. A demo or
+// a saved project stays the current project.
+void TestSettingsDialog::defaultProjectFollowsHostFolder()
+{
+    QFETCH(QString, current);
+    QFETCH(QByteArray, newhost);
+    QFETCH(QString, reason);
+    QVERIFY(testsupport::writeFile(hostfolder() + "/settings.xml", hostwithzone(10)));
+    const QString host = documents() + "/New Host";
+    QDir(host).removeRecursively();
+    QVERIFY(QDir().mkpath(host + "/Skins"));
+    const QString newfile = host + "/settings.xml";
+    if (!newhost.isEmpty())
+        QVERIFY(testsupport::writeFile(newfile, newhost));
+    const QString saved = documents() + "/elsewhere/saved.xml";
+    QVERIFY(testsupport::writeFile(saved, hostwithzone(900)));
+
+    QString projectpath;
+    QString title;
+    QList<QList<int>> zones;
+    {
+        MainWindow window;
+        if (current == "demo") {
+            child<QAction>(&window, "loaddemo1project")->trigger();
+        } else if (current == "saved") {
+            FileDialogDriver load(saved);
+            child<QAction>(&window, "loadproject")->trigger();
+        } else {
+            child<QAction>(&window, "loaddefaultproject")->trigger();
+        }
+        if (current != "demo")
+            QCOMPARE(window.zones.at(0).value(1), current == "default" ? 10 : 900);
+        const QString before = window.projectpath;
+        const QString beforetitle = window.windowTitle();
+        const QList<QList<int>> beforezones = window.zones;
+
+        MessageBoxDriver driver;
+        runsettings(window, [&](Settings *dialog) {
+            ChooserSeen folder;
+            answerchooser(folder, host);
+            button(dialog, "changeqrnfolder")->click();
+            QVERIFY(folder.accepted);
+        }, "savebutton");
+        projectpath = window.projectpath;
+        title = window.windowTitle();
+        zones = window.zones;
+        if (current != "default") {
+            QCOMPARE(driver.boxes.size(), 0);
+            QCOMPARE(projectpath, before);
+            QCOMPARE(title, beforetitle);
+            QCOMPARE(zones, beforezones);
+            return;
+        }
+        QCOMPARE(projectpath, newfile);
+        QCOMPARE(window.projectname, QString("Default"));
+        QCOMPARE(title, QString("Tessary Extractor - Default (from Quorvelin settings)"));
+        QVERIFY(child<QAction>(&window, "loaddefaultproject")->isChecked());
+        QVERIFY(!child<QAction>(&window, "actionDefault")->isEnabled());
+        if (!reason.isEmpty()) {
+            QCOMPARE(driver.boxes.size(), 1);
+            QCOMPARE(driver.boxes.at(0).text, "Project Default could not be read.\n" + newfile + reason
+                                                  + "\nIts zones are not drawn: Reload reads it again.");
+            for (const QList<int> &zone : zones)
+                QCOMPARE(zone.value(0), 0);
+        } else {
+            QCOMPARE(driver.boxes.size(), 0);
+            if (newhost.isEmpty())
+                QCOMPARE(child<QLabel>(&window, "statuslabel")->text(), hostsettingsmissing);
+            // What Project > Default shows of the new host.
+            child<QAction>(&window, "loaddefaultproject")->trigger();
+            QCOMPARE(zones, window.zones);
+            QCOMPARE(zones.at(0).value(1), newhost.isEmpty() ? 0 : 500);
+        }
+    }
+    // The next start reads the same file.
+    MessageBoxDriver driver;
+    MainWindow window;
+    window.show();
+    QCOMPARE(window.projectpath, projectpath);
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(window.zones, zones);
+    QVERIFY(child<QAction>(&window, "loaddefaultproject")->isChecked());
+    QTRY_COMPARE(driver.boxes.size(), reason.isEmpty() ? 0 : 1);
 }
 
 QTEST_MAIN(TestSettingsDialog)
