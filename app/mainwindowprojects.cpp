@@ -157,8 +157,7 @@ void MainWindow::on_projectsaveas_triggered()
     if (fileio::writesover(target, hostfolder() + settingsfilename)) {
         messagebox::warning(this, apptitle,
                             shownpath(target) + " is Quorvelin's settings file: a project goes into it through "
-                                                "Project > Apply Project to Tessary Skin.\nProject "
-                                + fileio::quoted(name) + " is not saved.");
+                                                "Project > Apply Project to Tessary Skin.\nProject is not saved.");
         return;
     }
     // The dialog leaves a typed path whose folders hold a dot, or a native

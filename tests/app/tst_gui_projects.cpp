@@ -673,8 +673,7 @@ void TestProjects::saveAsNeverWritesHostSettings()
     const QString target = QFileInfo(documents() + "/" + chosen).absoluteFilePath();
     const QString written = target.endsWith(".xml") ? target : target + ".xml";
     QCOMPARE(boxes.at(0).text, written + " is Quorvelin's settings file: a project goes into it through "
-                                         "Project > Apply Project to Tessary Skin.\nProject "
-                                   + QFileInfo(written).completeBaseName().section('.', 0, 0) + " is not saved.");
+                                         "Project > Apply Project to Tessary Skin.\nProject is not saved.");
     if (hostfile)
         QCOMPARE(testsupport::readFile(::hostfile()), hostsettings());
     QCOMPARE(QDir(hostfolder()).entryList(QDir::Files | QDir::Hidden),
