@@ -454,23 +454,15 @@ bool framed()
     return qEnvironmentVariableIsSet("TYX_TEST_WM");
 }
 
-// A window's frame as the window system has it now. QWidget::frameGeometry()
-// keeps the frame learnt at the window's last move or resize, which on a
-// busy machine may come before the window manager tells the frame: the
-// widget would then go on without one.
 QRect frameof(const QWidget *window)
 {
-    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+    return windowwait::frame(window);
 }
 
-// Waits until the window manager has framed a window: the frame is known
-// only some time after the window shows.
+// Waits until the window manager has framed a window.
 bool waitforframe(const QWidget *window)
 {
-    return !framed() || windowwait::until([window] {
-        const QRect frame = frameof(window);
-        return frame != window->geometry() && frame.contains(window->geometry());
-    });
+    return !framed() || windowwait::until([window] { return windowwait::hasframe(window); });
 }
 
 // Shows the window the boxes belong to, the size of the tool's main window,

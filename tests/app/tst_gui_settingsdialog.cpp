@@ -119,6 +119,17 @@ void runsettings(MainWindow &window, const std::function<void(Settings *)> &act,
     QVERIFY(!QApplication::activeModalWidget());
 }
 
+// Chooses host as the host folder in the window's Settings dialog, and saves.
+void savehostfolder(MainWindow &window, const QString &host)
+{
+    runsettings(window, [&](Settings *dialog) {
+        ChooserSeen folder;
+        answerchooser(folder, host);
+        button(dialog, "changeqrnfolder")->click();
+        QVERIFY(folder.accepted);
+    }, "savebutton");
+}
+
 } // namespace
 
 class TestSettingsDialog : public QObject
@@ -662,12 +673,7 @@ void TestSettingsDialog::savingInstallsTessaryIntoNewHost()
 
     MainWindow window;
     MessageBoxDriver refused;
-    runsettings(window, [&](Settings *dialog) {
-        ChooserSeen folder;
-        answerchooser(folder, host);
-        button(dialog, "changeqrnfolder")->click();
-        QVERIFY(folder.accepted);
-    }, "savebutton");
+    savehostfolder(window, host);
 
     QCOMPARE(window.tessaryzippath(), tessary);
     if (installed) {
@@ -757,12 +763,7 @@ void TestSettingsDialog::defaultProjectFollowsHostFolder()
         const QList<QList<int>> beforezones = window.zones;
 
         MessageBoxDriver driver;
-        runsettings(window, [&](Settings *dialog) {
-            ChooserSeen folder;
-            answerchooser(folder, host);
-            button(dialog, "changeqrnfolder")->click();
-            QVERIFY(folder.accepted);
-        }, "savebutton");
+        savehostfolder(window, host);
         projectpath = window.projectpath;
         title = window.windowTitle();
         zones = window.zones;

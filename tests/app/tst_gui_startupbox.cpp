@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QScreen>
-#include <QWindow>
 
 #include "app/mainwindow.h"
 #include "support/messageboxdriver.h"
@@ -16,19 +15,6 @@
 namespace {
 
 QString documents() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
-
-// A window's frame as the window system has it now.
-QRect frameof(const QWidget *window)
-{
-    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
-}
-
-// Whether the window manager has framed the window.
-bool framed(const QWidget *window)
-{
-    const QRect frame = frameof(window);
-    return frame != window->geometry() && frame.contains(window->geometry());
-}
 
 QString describe(const QRect &rect)
 {
@@ -57,10 +43,10 @@ void TestStartupBox::boxOpensOverTheWindow()
     MessageBoxDriver driver({}, [&](QMessageBox *box) {
         QWidget *window = box->parentWidget();
         QVERIFY(window);
-        QVERIFY2(windowwait::until([&] { return framed(window) && framed(box); }),
+        QVERIFY2(windowwait::until([&] { return windowwait::hasframe(window) && windowwait::hasframe(box); }),
                  "the window manager did not frame the window and the box");
-        windowframe = frameof(window);
-        boxframe = frameof(box);
+        windowframe = windowwait::frame(window);
+        boxframe = windowwait::frame(box);
     });
     MainWindow window;
     window.show();

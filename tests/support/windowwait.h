@@ -7,6 +7,7 @@
 // came, not that the machine was busy.
 // Header-only, as only programs that link widgets use it.
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 namespace windowwait {
@@ -28,6 +29,23 @@ inline bool exposed(QWidget *window)
 inline bool active(QWidget *window)
 {
     return QTest::qWaitForWindowActive(window, timeoutms);
+}
+
+// A window's frame as the window system has it now. QWidget::frameGeometry()
+// keeps the frame learnt at the window's last move or resize, which on a
+// busy machine may come before the window manager tells the frame: the
+// widget would then go on without one.
+inline QRect frame(const QWidget *window)
+{
+    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+}
+
+// Whether a window manager has framed the window: the frame is known only
+// some time after the window shows.
+inline bool hasframe(const QWidget *window)
+{
+    const QRect known = frame(window);
+    return known != window->geometry() && known.contains(window->geometry());
 }
 
 } // namespace windowwait
