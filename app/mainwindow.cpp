@@ -172,6 +172,7 @@ void MainWindow::loadsettings()
         initsettings();
     }
     toolsettings::fillmissing(settings, documentsdir);
+    toolsettings::followhostfolder(settings);
     tyname = settings.value("tyname");
 
     const QVector<QTabWidget *> tabs = settingstabs();

@@ -1,5 +1,6 @@
 #include "toolsettings.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "app/createskinjob.h"
@@ -137,6 +138,17 @@ void fillmissing(SettingsMap &settings, const QString &documentsdir)
         settings.insert("tyname", "Tessary");
     if (!settings.contains("gradience"))
         settings.insert("gradience", "0");
+}
+
+void followhostfolder(SettingsMap &settings)
+{
+    // Only Project > Default, the first run and the fill-in give these
+    // names; a project file loaded is named after its file.
+    const QString name = settings.value("projectname");
+    if (name != QLatin1String("Default") && name != defaultprojectname && name != filledprojectname)
+        return;
+    if (QFileInfo(settings.value("projectpath")).fileName() == QLatin1String("settings.xml"))
+        settings.insert("projectpath", settings.value("qrnfolder") + "/settings.xml");
 }
 
 } // namespace toolsettings

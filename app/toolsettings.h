@@ -51,4 +51,9 @@ bool write(const QString &path, const Entries &entries);
 // default "Tessary".
 void fillmissing(SettingsMap &settings, const QString &documentsdir);
 
+// Points the Default project, the host's settings file, at the host folder
+// set now: a file saved while another host folder was set names the old
+// host's file for it. Any other project keeps its file.
+void followhostfolder(SettingsMap &settings);
+
 } // namespace toolsettings

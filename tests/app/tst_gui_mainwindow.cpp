@@ -484,6 +484,10 @@ void TestMainWindow::titleAndProjectMarks_data()
     const QString host = "/srv/host";
     QTest::newRow("Default") << "Default" << host + "/settings.xml"
                              << "Tessary Extractor - Default (from Quorvelin settings)" << "loaddefaultproject" << false;
+    // Saved while another host folder was set: the Default project is this host's.
+    QTest::newRow("Default of an earlier host folder") << "Default" << "/srv/old host/settings.xml"
+                                                        << "Tessary Extractor - Default (from Quorvelin settings)"
+                                                        << "loaddefaultproject" << false;
     QTest::newRow("Demo 1") << "Demo 1" << "://Resources/Demo 1.xml" << "Tessary Extractor - Demo 1" << "loaddemo1project" << true;
     QTest::newRow("Demo 3") << "Demo 3" << "://Resources/Demo 3.xml" << "Tessary Extractor - Demo 3" << "loaddemo3project" << true;
     QTest::newRow("saved project") << "live" << "/srv/projects/live.xml" << "Tessary Extractor - live" << "" << true;

@@ -3,7 +3,6 @@
 // window manager has placed the window (runs under one, at two desktop
 // sizes).
 #include <QtTest>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QScreen>
 

@@ -22,6 +22,8 @@ private slots:
     void fillMissingKeepsEmptyValues();
     void unusableTessaryNameFallsBack_data();
     void unusableTessaryNameFallsBack();
+    void defaultProjectFollowsHostFolder_data();
+    void defaultProjectFollowsHostFolder();
 };
 
 void TestToolSettings::parseReadsLines_data()
@@ -205,6 +207,35 @@ void TestToolSettings::unusableTessaryNameFallsBack()
     SettingsMap settings{{"tyname", tyname}};
     toolsettings::fillmissing(settings, "/docs");
     QCOMPARE(settings.value("tyname"), expected);
+}
+
+void TestToolSettings::defaultProjectFollowsHostFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    const QString old = QStringLiteral("/old host/settings.xml");
+    QTest::newRow("Default of another host folder") << "Default" << old << "/host/settings.xml";
+    QTest::newRow("the first run's Default") << "Default (from Quorvelin settings)" << old << "/host/settings.xml";
+    QTest::newRow("the filled-in Default") << "Default (from Quorvelin Settings)" << old << "/host/settings.xml";
+    QTest::newRow("Default of this host folder") << "Default" << "/host/settings.xml" << "/host/settings.xml";
+    // A host's settings file loaded as a project is named after its file.
+    QTest::newRow("a host's settings file loaded") << "settings" << old << old;
+    QTest::newRow("a project file named Default") << "Default" << "/projects/Default.xml" << "/projects/Default.xml";
+    QTest::newRow("a demo") << "Demo 1" << "://Resources/Demo 1.xml" << "://Resources/Demo 1.xml";
+}
+
+// The Default project is the host's settings file of the host folder set
+// now, whatever host folder was set when it was saved.
+void TestToolSettings::defaultProjectFollowsHostFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    SettingsMap settings{{"qrnfolder", "/host"}, {"projectname", name}, {"projectpath", path}};
+    toolsettings::followhostfolder(settings);
+    QCOMPARE(settings.value("projectpath"), expected);
+    QCOMPARE(settings.value("projectname"), name);
 }
 
 QTEST_GUILESS_MAIN(TestToolSettings)
