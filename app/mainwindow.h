@@ -143,13 +143,12 @@ private:
     // Makes choice the current project: its name, file, screen size, title
     // and check mark; the tables are emptied.
     void takeproject(const projectfile::ProjectChoice &choice);
-    // After the host folder changed from the one whose settings file is
-    // oldhostfile: the Default project, when current, becomes the new host
-    // folder's settings file, read at once. The box that tells what kept
+    // After the host folder changed: the Default project, when current,
+    // becomes the new host folder's settings file, read at once. The box that tells what kept
     // its zones off, or nothing.
-    QString followhostfolder(const QString &oldhostfile);
+    QString followhostfolder();
     // Saves the current project as the project name in the file target,
-    // and tells how that went.
+    // asking first whether to replace a file there, and tells how that went.
     void saveproject(const QString &name, const QString &target);
 
     // The Settings and About dialogs of the Help menu (mainwindowdialogs.cpp).

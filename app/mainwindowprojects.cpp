@@ -12,6 +12,7 @@
 #include "app/outofmemory.h"
 #include "app/projectapply.h"
 #include "app/projectfile.h"
+#include "app/toolsettings.h"
 #include "fileio/fileio.h"
 #include "fileio/quoted.h"
 #include "skinmodel/hostrecord.h"
@@ -95,10 +96,12 @@ void MainWindow::takeproject(const projectfile::ProjectChoice &choice)
         marks[i]->setChecked(i == choice.mark);
 }
 
-QString MainWindow::followhostfolder(const QString &oldhostfile)
+QString MainWindow::followhostfolder()
 {
-    const QString hostfile = hostfolder() + settingsfilename;
-    if (projectpath != oldhostfile || hostfile == oldhostfile)
+    // The rule start-up follows. A file loaded as a project keeps its file,
+    // even the old host's settings file: it was chosen as a file, perhaps
+    // to carry its layout to this host.
+    if (!toolsettings::isdefaultproject(projectname, projectpath) || projectpath == hostfolder() + settingsfilename)
         return QString();
     // The title says Default: its file is the host's of the day, read at
     // once, as Default reads it. A file the tool refuses is the current
@@ -140,11 +143,13 @@ void MainWindow::on_pushButton_3_clicked()
 
 void MainWindow::on_projectsaveas_triggered()
 {
-    // The dialog adds the suffix to a name without one before it asks about
-    // replacing a file: its question is about the file that is written.
+    // The file written may not be the one the dialog would ask about (".xml"
+    // is added here), and the host's settings file is refused before any
+    // question: the one replace question is the tool's own, asked last.
     QFileDialog dialog(this, tr("Save Project As.."), projectsdir, projectfilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString chosen = dialog.selectedFiles().value(0);
@@ -160,16 +165,6 @@ void MainWindow::on_projectsaveas_triggered()
                                                 "Project > Apply Project to Tessary Skin.\nProject is not saved.");
         return;
     }
-    // The dialog leaves a typed path whose folders hold a dot, or a native
-    // dialog any name, as typed: the suffix added here makes another file,
-    // which nobody was asked about yet.
-    if (target != chosen && QFileInfo::exists(target)
-        && messagebox::question(this, apptitle,
-                                fileio::quoted(QFileInfo(target).fileName())
-                                    + " already exists.\nDo you want to replace it?",
-                                QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes)
-        return;
     // What was written goes through a temporary file: running out of
     // memory on the way leaves every file as it was.
     if (!outofmemory::run([&] { saveproject(name, target); }))
@@ -208,6 +203,13 @@ void MainWindow::saveproject(const QString &name, const QString &target)
                                                       "a project saved from it would hold none.\nProject is not saved."));
         return;
     }
+    if (QFileInfo::exists(target)
+        && messagebox::question(this, apptitle,
+                                fileio::quoted(QFileInfo(target).fileName())
+                                    + " already exists.\nDo you want to replace it?",
+                                QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
     QString why;
     if (!projectfile::writefile(target, projectfile::projecttext(content, source), &why)) {
         messagebox::warning(this, apptitle,

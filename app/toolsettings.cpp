@@ -140,14 +140,15 @@ void fillmissing(SettingsMap &settings, const QString &documentsdir)
         settings.insert("gradience", "0");
 }
 
+bool isdefaultproject(const QString &name, const QString &path)
+{
+    return (name == QLatin1String("Default") || name == defaultprojectname || name == filledprojectname)
+           && QFileInfo(path).fileName() == QLatin1String("settings.xml");
+}
+
 void followhostfolder(SettingsMap &settings)
 {
-    // Only Project > Default, the first run and the fill-in give these
-    // names; a project file loaded is named after its file.
-    const QString name = settings.value("projectname");
-    if (name != QLatin1String("Default") && name != defaultprojectname && name != filledprojectname)
-        return;
-    if (QFileInfo(settings.value("projectpath")).fileName() == QLatin1String("settings.xml"))
+    if (isdefaultproject(settings.value("projectname"), settings.value("projectpath")))
         settings.insert("projectpath", settings.value("qrnfolder") + "/settings.xml");
 }
 

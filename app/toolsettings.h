@@ -51,6 +51,12 @@ bool write(const QString &path, const Entries &entries);
 // default "Tessary".
 void fillmissing(SettingsMap &settings, const QString &documentsdir);
 
+// Whether the project named name with the file at path is the Default
+// project, the host's settings file: named so by Project > Default, the
+// first run or the fill-in. A host's settings file loaded as a project file
+// is named after its file, and is not.
+bool isdefaultproject(const QString &name, const QString &path);
+
 // Points the Default project, the host's settings file, at the host folder
 // set now: a file saved while another host folder was set names the old
 // host's file for it. Any other project keeps its file.

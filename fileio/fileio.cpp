@@ -235,15 +235,24 @@ bool writesover(const QString &path, const QString &other)
 {
     const QFileInfo written(writtenfile(path));
     const QFileInfo existing(writtenfile(other));
+#ifdef Q_OS_UNIX
+    // One file goes by many names where the file system ignores case; one
+    // folder by many paths: through symbolic links, "..", a bind mount.
+    struct stat first, second;
+    const auto stated = [&](const QString &one, const QString &another) {
+        return ::stat(QFile::encodeName(one).constData(), &first) == 0
+               && ::stat(QFile::encodeName(another).constData(), &second) == 0;
+    };
+    const auto same = [&] { return first.st_dev == second.st_dev && first.st_ino == second.st_ino; };
+    if (stated(written.absoluteFilePath(), existing.absoluteFilePath()) && same())
+        return true;
     if (written.fileName() != existing.fileName())
         return false;
-#ifdef Q_OS_UNIX
-    // One folder goes by many paths: through symbolic links, "..", a bind
-    // mount.
-    struct stat writtenfolder, existingfolder;
-    if (::stat(QFile::encodeName(written.absolutePath()).constData(), &writtenfolder) == 0
-        && ::stat(QFile::encodeName(existing.absolutePath()).constData(), &existingfolder) == 0)
-        return writtenfolder.st_dev == existingfolder.st_dev && writtenfolder.st_ino == existingfolder.st_ino;
+    if (stated(written.absolutePath(), existing.absolutePath()))
+        return same();
+#else
+    if (written.fileName() != existing.fileName())
+        return false;
 #endif
     return written.absoluteFilePath() == existing.absoluteFilePath();
 }

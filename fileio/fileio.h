@@ -85,8 +85,9 @@ bool canwrite(const QString &path, QString *why = nullptr);
 
 // Whether writing to path would replace (or make) the file at other: the
 // same name in the same folder once symbolic links are followed, whatever
-// spelling, links or mounts the paths take. A hard link elsewhere is
-// another name: writing it leaves the file at other as it was.
+// spelling, links or mounts the paths take, or an existing file that is
+// the same file as other's (another spelling of its name where the file
+// system ignores case; a hard link too, which cannot be told apart).
 bool writesover(const QString &path, const QString &other);
 
 // Replaces the file at path by what fill writes into the device it is

@@ -8,8 +8,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <cerrno>
+#include <unistd.h>
 
 #include "app/mainwindow.h"
 #include "fileio/fileio.h"
@@ -123,6 +125,8 @@ private slots:
     void switchProject_data();
     void switchProject();
     void loadProjectFile();
+    void skinSizeFollowsProjectKind_data();
+    void skinSizeFollowsProjectKind();
     void reloadRereadsProjectFile();
     void refusedProjectStaysUnloaded_data();
     void refusedProjectStaysUnloaded();
@@ -274,6 +278,51 @@ void TestProjects::loadProjectFile()
     QCOMPARE(rig.window.skinwidth, 1280);
     QCOMPARE(rig.window.skinheight, 800);
     QCOMPARE(rig.window.zones.at(0), (Zone{1, 1, 2, 3, 4}));
+}
+
+void TestProjects::skinSizeFollowsProjectKind_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QByteArray>("screen");   // the size the chosen file states
+    QTest::addColumn<QSize>("size");          // empty: this desktop's
+    QTest::newRow("Default, the host's file stating none") << "loaddefaultproject" << QByteArray() << QSize();
+    QTest::newRow("Default, the host's file stating one")
+        << "loaddefaultproject" << QByteArray("<screenwidth>1280</screenwidth><screenheight>720</screenheight>")
+        << QSize(1280, 720);
+    QTest::newRow("Demo 2") << "loaddemo2project" << QByteArray() << QSize(1920, 1080);
+    QTest::newRow("a project file stating none") << "loadproject" << QByteArray() << QSize();
+    QTest::newRow("a project file stating one")
+        << "loadproject" << QByteArray("<screenwidth>1280</screenwidth><screenheight>800</screenheight>")
+        << QSize(1280, 800);
+}
+
+// The size the skin's positions are laid out for comes with each kind of
+// project, never from the one before: the host's file and a project file
+// give the size they state or else this desktop's, a demo its own. Also run
+// on a desktop of another size than the demos'.
+void TestProjects::skinSizeFollowsProjectKind()
+{
+    QFETCH(QString, entry);
+    QFETCH(QByteArray, screen);
+    QFETCH(QSize, size);
+    const QSize desktop = QGuiApplication::primaryScreen()->geometry().size();
+    if (size.isEmpty())
+        size = desktop;
+    const QString before = documents() + "/elsewhere/before.xml";
+    QVERIFY(testsupport::writeFile(before, hostsettings("<screenwidth>1024</screenwidth><screenheight>600</screenheight>")));
+    const QString file = documents() + "/elsewhere/chosen.xml";
+    QVERIFY(testsupport::writeFile(entry == "loadproject" ? file : hostfile(), hostsettings(screen)));
+    Rig rig;
+    QCOMPARE(QSize(int(rig.window.screenwidth), int(rig.window.screenheight)), desktop);
+    {
+        FileDialogDriver load(before);
+        rig.trigger("loadproject");
+    }
+    QCOMPARE(QSize(rig.window.skinwidth, rig.window.skinheight), QSize(1024, 600));
+
+    FileDialogDriver load(file);
+    rig.trigger(qPrintable(entry));
+    QCOMPARE(QSize(rig.window.skinwidth, rig.window.skinheight), size);
 }
 
 void TestProjects::reloadRereadsProjectFile()
@@ -440,7 +489,7 @@ void TestProjects::saveProjectOverItself()
         rig.trigger("loadproject");
     }
     FileDialogDriver pick(file);
-    QCOMPARE(rig.triggerAnswering("projectsaveas").size(), 1);
+    QCOMPARE(rig.triggerAnswering("projectsaveas", {QMessageBox::Yes}).size(), 2);
 
     // The file's own width; the height it lacks is the desktop's.
     const QByteArray height = QByteArray::number(int(rig.window.screenheight));
@@ -476,6 +525,8 @@ void TestProjects::saveAsWritesTheChosenFile_data()
                                         << QByteArray() << QString();
     QTest::newRow("a name with a version") << "elsewhere/set.v2" << "elsewhere/set.v2.xml" << "set" << QByteArray()
                                            << QString();
+    QTest::newRow("an extension inside the name") << "elsewhere/gig.xml.old" << "elsewhere/gig.xml.old.xml" << "gig"
+                                                  << QByteArray() << QString();
     QTest::newRow("an extension in capitals") << "elsewhere/gig.XML" << "elsewhere/gig.XML" << "gig" << QByteArray()
                                               << QString();
     QTest::newRow("a folder that cannot be written")
@@ -544,9 +595,9 @@ void TestProjects::saveAsDialogAsksAboutTheFileWritten_data()
     }
 }
 
-// A name typed without extension is saved with ".xml": the dialog's own
-// question about replacing a file is about that file, and it is the only
-// question.
+// A name typed without extension is saved with ".xml": the one question
+// about replacing a file is the tool's own, about that file; the dialog
+// asks none.
 void TestProjects::saveAsDialogAsksAboutTheFileWritten()
 {
     QFETCH(bool, whole);
@@ -582,6 +633,7 @@ void TestProjects::saveAsDialogAsksAboutTheFileWritten()
 
     QVERIFY(typed);
     QVERIFY(driver.boxes.size() >= 1);
+    QCOMPARE(driver.boxes.at(0).title, title);
     QCOMPARE(driver.boxes.at(0).text, QString("gig.xml already exists.\nDo you want to replace it?"));
     QCOMPARE(driver.boxes.at(0).buttons, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) {
@@ -644,12 +696,16 @@ void TestProjects::saveAsNeverWritesHostSettings_data()
     QTest::newRow("another spelling") << "elsewhere/../Quorvelin//settings.xml" << true;
     QTest::newRow("through a symlinked folder") << "hostlink/settings.xml" << true;
     QTest::newRow("a symlink to it") << "elsewhere/link.xml" << true;
+    // The same file by device and inode, as another spelling of the name is
+    // where the file system ignores case.
+    QTest::newRow("the same file under another name") << "elsewhere/hard.xml" << true;
     QTest::newRow("a host that has not saved its settings yet") << "hostlink/settings" << false;
 }
 
 // The host's settings file holds the host's options and the other skins'
 // records: Save As never writes a project over it, however the path names
-// it, and says that Apply is how a project goes into it.
+// it, and says that Apply is how a project goes into it, before anything
+// asks whether to replace it.
 void TestProjects::saveAsNeverWritesHostSettings()
 {
     QFETCH(QString, chosen);
@@ -661,11 +717,18 @@ void TestProjects::saveAsNeverWritesHostSettings()
     QFile::remove(documents() + "/hostlink");
     QVERIFY(QFile::link(hostfolder(), documents() + "/hostlink"));
     QVERIFY(QFile::link(::hostfile(), documents() + "/elsewhere/link.xml"));
+    QStringList others{"link.xml"};
+    if (hostfile) {
+        QVERIFY(::link(QFile::encodeName(::hostfile()).constData(),
+                       QFile::encodeName(documents() + "/elsewhere/hard.xml").constData()) == 0);
+        others.prepend("hard.xml");
+    }
     Rig rig;
     rig.trigger("loaddemo1project");
     const QString before = rig.window.windowTitle();
 
-    FileDialogDriver pick(documents() + "/" + chosen);
+    // Save pressed, as a user does: the dialog asks nothing on its own.
+    FileDialogDriver pick(documents() + "/" + chosen, FileDialogDriver::Pressed);
     const QList<SeenBox> boxes = rig.triggerAnswering("projectsaveas");
     QCOMPARE(pick.dialogs.size(), 1);
     QCOMPARE(boxes.size(), 1);
@@ -678,8 +741,7 @@ void TestProjects::saveAsNeverWritesHostSettings()
         QCOMPARE(testsupport::readFile(::hostfile()), hostsettings());
     QCOMPARE(QDir(hostfolder()).entryList(QDir::Files | QDir::Hidden),
              hostfile ? QStringList{"settings.xml"} : QStringList());
-    QCOMPARE(QDir(documents() + "/elsewhere").entryList(QDir::Files | QDir::Hidden | QDir::System),
-             QStringList{"link.xml"});
+    QCOMPARE(QDir(documents() + "/elsewhere").entryList(QDir::Files | QDir::Hidden | QDir::System), others);
     QCOMPARE(rig.window.windowTitle(), before);
 }
 
@@ -742,9 +804,9 @@ void TestProjects::layoutSurvivesTessaryRename()
     QCOMPARE(rig.window.zones.at(0), (Zone{1, 778, 181, 366, 348}));
     {
         FileDialogDriver pick(file);
-        const QList<SeenBox> boxes = rig.triggerAnswering("projectsaveas");
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.at(0).text, "Project gig has been saved succesfully.\n" + file);
+        const QList<SeenBox> boxes = rig.triggerAnswering("projectsaveas", {QMessageBox::Yes});
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes.at(1).text, "Project gig has been saved succesfully.\n" + file);
     }
     const QDomDocument saved = parsedfile(file);
     QCOMPARE(saved.elementsByTagName("window").size(), 1);

@@ -3,7 +3,10 @@
 // menu (what saving changes, what leaving without saving keeps).
 #include <QtTest>
 #include <QAction>
+#include <QDomDocument>
 #include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +19,7 @@
 #include "support/messageboxdriver.h"
 #include "support/filedialogdriver.h"
 #include "support/modaldialog.h"
+#include "support/placementlines.h"
 #include "support/shownlabel.h"
 #include "support/testsupport.h"
 #include "support/windowwait.h"
@@ -703,6 +707,43 @@ void TestSettingsDialog::savingKeepsTypedSkinName()
 }
 
 // A host's settings whose first zone stands at x.
+// The skin overview as drawn: each zone's box and label.
+QStringList drawnskin(MainWindow &window)
+{
+    QStringList drawn;
+    for (QGraphicsItem *item : window.scene_skin->items(Qt::AscendingOrder)) {
+        const QRectF box = item->sceneBoundingRect();
+        const QString where = QString("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+        if (auto *label = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+            drawn << "zone " + label->text() + " " + where;
+        else if (auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(item))
+            drawn << "shape " + shape->brush().color().name() + " " + where;
+    }
+    return drawn;
+}
+
+// The Tessary layout of a project or host file.
+QStringList layoutof(const QString &file)
+{
+    QDomDocument document;
+    if (!document.setContent(testsupport::readFile(file)))
+        qWarning("%s does not parse", qPrintable(file));
+    return placementlines(document.elementsByTagName("window").item(0).toElement());
+}
+
+// The layout Save As writes of the window's current project.
+QStringList savedlayout(MainWindow &window)
+{
+    const QString out = documents() + "/elsewhere/out.xml";
+    QFile::remove(out);
+    MessageBoxDriver driver;
+    FileDialogDriver pick(out);
+    child<QAction>(&window, "projectsaveas")->trigger();
+    if (driver.boxes.size() != 1 || !driver.boxes.at(0).text.contains("has been saved"))
+        qWarning("Save As did not save: %s", qPrintable(driver.boxes.value(0).text));
+    return layoutof(out);
+}
+
 QByteArray hostwithzone(int x)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n <skins>\n  <skinWindows>\n"
@@ -712,7 +753,7 @@ QByteArray hostwithzone(int x)
 
 void TestSettingsDialog::defaultProjectFollowsHostFolder_data()
 {
-    QTest::addColumn<QString>("current");     // "default", "demo" or "saved"
+    QTest::addColumn<QString>("current");     // "default", "demo", "saved" or "hostfile"
     QTest::addColumn<QByteArray>("newhost");  // the new host's settings file; empty: none
     QTest::addColumn<QString>("reason");      // why the new host's file is refused, or empty
     QTest::newRow("Default, a new host with its own layout") << "default" << hostwithzone(500) << QString();
@@ -722,18 +763,22 @@ void TestSettingsDialog::defaultProjectFollowsHostFolder_data()
         << " is not well-formed XML: unexpected end of file (line 4, column 2).";
     QTest::newRow("Demo 1") << "demo" << hostwithzone(500) << QString();
     QTest::newRow("a saved project") << "saved" << hostwithzone(500) << QString();
+    // Loaded to carry its layout to the new host.
+    QTest::newRow("the old host's settings loaded as a project") << "hostfile" << hostwithzone(500) << QString();
 }
 
 // The Default project is the host's settings file: another host folder
 // saved in Settings makes its settings file the current project at once,
-// read as Project > Default reads it, and at every start after. A demo or
-// a saved project stays the current project.
+// read and drawn as Project > Default reads and draws it, and at every
+// start after. A demo or a project file, even the old host's settings
+// loaded with Load Project, stays the current project.
 void TestSettingsDialog::defaultProjectFollowsHostFolder()
 {
     QFETCH(QString, current);
     QFETCH(QByteArray, newhost);
     QFETCH(QString, reason);
-    QVERIFY(testsupport::writeFile(hostfolder() + "/settings.xml", hostwithzone(10)));
+    const QString oldfile = hostfolder() + "/settings.xml";
+    QVERIFY(testsupport::writeFile(oldfile, hostwithzone(10)));
     const QString host = documents() + "/New Host";
     QDir(host).removeRecursively();
     QVERIFY(QDir().mkpath(host + "/Skins"));
@@ -742,68 +787,85 @@ void TestSettingsDialog::defaultProjectFollowsHostFolder()
         QVERIFY(testsupport::writeFile(newfile, newhost));
     const QString saved = documents() + "/elsewhere/saved.xml";
     QVERIFY(testsupport::writeFile(saved, hostwithzone(900)));
+    const bool follows = current == "default";
 
     QString projectpath;
+    QString projectname;
     QString title;
     QList<QList<int>> zones;
     {
         MainWindow window;
         if (current == "demo") {
             child<QAction>(&window, "loaddemo1project")->trigger();
-        } else if (current == "saved") {
-            FileDialogDriver load(saved);
+        } else if (current == "saved" || current == "hostfile") {
+            FileDialogDriver load(current == "saved" ? saved : oldfile);
             child<QAction>(&window, "loadproject")->trigger();
         } else {
             child<QAction>(&window, "loaddefaultproject")->trigger();
         }
         if (current != "demo")
-            QCOMPARE(window.zones.at(0).value(1), current == "default" ? 10 : 900);
+            QCOMPARE(window.zones.at(0).value(1), current == "saved" ? 900 : 10);
         const QString before = window.projectpath;
+        const QString beforename = window.projectname;
         const QString beforetitle = window.windowTitle();
         const QList<QList<int>> beforezones = window.zones;
+        const QStringList beforedrawn = drawnskin(window);
 
         MessageBoxDriver driver;
         savehostfolder(window, host);
         projectpath = window.projectpath;
+        projectname = window.projectname;
         title = window.windowTitle();
         zones = window.zones;
-        if (current != "default") {
+        if (!follows) {
             QCOMPARE(driver.boxes.size(), 0);
             QCOMPARE(projectpath, before);
+            QCOMPARE(projectname, beforename);
             QCOMPARE(title, beforetitle);
             QCOMPARE(zones, beforezones);
-            return;
-        }
-        QCOMPARE(projectpath, newfile);
-        QCOMPARE(window.projectname, QString("Default"));
-        QCOMPARE(title, QString("Tessary Extractor - Default (from Quorvelin settings)"));
-        QVERIFY(child<QAction>(&window, "loaddefaultproject")->isChecked());
-        QVERIFY(!child<QAction>(&window, "actionDefault")->isEnabled());
-        if (!reason.isEmpty()) {
-            QCOMPARE(driver.boxes.size(), 1);
-            QCOMPARE(driver.boxes.at(0).text, "Project Default could not be read.\n" + newfile + reason
-                                                  + "\nIts zones are not drawn: Reload reads it again.");
-            for (const QList<int> &zone : zones)
-                QCOMPARE(zone.value(0), 0);
+            QCOMPARE(drawnskin(window), beforedrawn);
+            QVERIFY(!child<QAction>(&window, "loaddefaultproject")->isChecked());
+            if (current == "hostfile")
+                QCOMPARE(savedlayout(window), layoutof(oldfile));
         } else {
-            QCOMPARE(driver.boxes.size(), 0);
-            if (newhost.isEmpty())
-                QCOMPARE(child<QLabel>(&window, "statuslabel")->text(), hostsettingsmissing);
-            // What Project > Default shows of the new host.
-            child<QAction>(&window, "loaddefaultproject")->trigger();
-            QCOMPARE(zones, window.zones);
-            QCOMPARE(zones.at(0).value(1), newhost.isEmpty() ? 0 : 500);
+            QCOMPARE(projectpath, newfile);
+            QCOMPARE(projectname, QString("Default"));
+            QCOMPARE(title, QString("Tessary Extractor - Default (from Quorvelin settings)"));
+            QVERIFY(child<QAction>(&window, "loaddefaultproject")->isChecked());
+            QVERIFY(!child<QAction>(&window, "actionDefault")->isEnabled());
+            if (!reason.isEmpty()) {
+                QCOMPARE(driver.boxes.size(), 1);
+                QCOMPARE(driver.boxes.at(0).text, "Project Default could not be read.\n" + newfile + reason
+                                                      + "\nIts zones are not drawn: Reload reads it again.");
+                for (const QList<int> &zone : zones)
+                    QCOMPARE(zone.value(0), 0);
+                QCOMPARE(drawnskin(window).filter("zone").size(), 0);
+            } else {
+                QCOMPARE(driver.boxes.size(), 0);
+                if (newhost.isEmpty())
+                    QCOMPARE(child<QLabel>(&window, "statuslabel")->text(), hostsettingsmissing);
+                // What Project > Default shows of the new host.
+                const QStringList drawn = drawnskin(window);
+                child<QAction>(&window, "loaddefaultproject")->trigger();
+                QCOMPARE(zones, window.zones);
+                QCOMPARE(drawn, drawnskin(window));
+                QCOMPARE(zones.at(0).value(1), newhost.isEmpty() ? 0 : 500);
+            }
         }
     }
-    // The next start reads the same file.
+    // The next start reads the same file, and tells only what it told.
     MessageBoxDriver driver;
     MainWindow window;
     window.show();
     QCOMPARE(window.projectpath, projectpath);
-    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(window.projectname, projectname);
+    QCOMPARE(window.windowTitle(), follows ? title : "Tessary Extractor - " + projectname);
     QCOMPARE(window.zones, zones);
-    QVERIFY(child<QAction>(&window, "loaddefaultproject")->isChecked());
-    QTRY_COMPARE(driver.boxes.size(), reason.isEmpty() ? 0 : 1);
+    QCOMPARE(child<QAction>(&window, "loaddefaultproject")->isChecked(), follows);
+    QVERIFY(windowwait::placedworkdone(&window));
+    QCOMPARE(driver.boxes.size(), reason.isEmpty() ? 0 : 1);
+    if (current == "hostfile")
+        QCOMPARE(savedlayout(window), layoutof(oldfile));
 }
 
 QTEST_MAIN(TestSettingsDialog)

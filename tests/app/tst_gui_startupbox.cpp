@@ -11,9 +11,34 @@
 #include "support/testsupport.h"
 #include "support/windowwait.h"
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 namespace {
 
 QString documents() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+// A window's frame where the X server shows it. Qt's own copy of the
+// position lags a reparenting behind for a moment, when the window manager
+// frames the window: it reads the position inside the new frame then.
+QRect shownframe(QWidget *window)
+{
+    QRect shown;
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const xcb_translate_coordinates_cookie_t asked =
+            xcb_translate_coordinates(connection, xcb_window_t(window->winId()), root, 0, 0);
+        if (xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(connection, asked, nullptr)) {
+            shown = QRect(QPoint(reply->dst_x, reply->dst_y), window->size())
+                        .marginsAdded(window->windowHandle()->frameMargins());
+            std::free(reply);
+        }
+    }
+    xcb_disconnect(connection);
+    return shown;
+}
 
 QString describe(const QRect &rect)
 {
@@ -26,16 +51,28 @@ class TestStartupBox : public QObject
 {
     Q_OBJECT
 private slots:
+    void unexposedWindowOpensNoBox();
     void boxOpensOverTheWindow();
+
+private:
+    // A start whose project is gone, so that the tool has a box to tell.
+    QString writegoneproject();
 };
+
+QString TestStartupBox::writegoneproject()
+{
+    const QString gone = documents() + "/elsewhere/gone.xml";
+    if (!testsupport::writeFile(documents() + "/TYX/settings.tyx",
+                                ("qrnfolder," + documents() + "/Quorvelin\r\ntyname,Tessary\r\nprojectname,gone"
+                                 "\r\nprojectpath," + gone + "\r\n").toUtf8()))
+        qWarning("settings.tyx not written");
+    return gone;
+}
 
 void TestStartupBox::boxOpensOverTheWindow()
 {
     QVERIFY(qEnvironmentVariableIsSet("TYX_TEST_WM"));
-    const QString gone = documents() + "/elsewhere/gone.xml";
-    QVERIFY(testsupport::writeFile(documents() + "/TYX/settings.tyx",
-                                   ("qrnfolder," + documents() + "/Quorvelin\r\ntyname,Tessary\r\nprojectname,gone"
-                                    "\r\nprojectpath," + gone + "\r\n").toUtf8()));
+    const QString gone = writegoneproject();
     // The box's own loop runs the test from here on: it is looked at while
     // it is open.
     QRect windowframe, boxframe;
@@ -44,8 +81,8 @@ void TestStartupBox::boxOpensOverTheWindow()
         QVERIFY(window);
         QVERIFY2(windowwait::until([&] { return windowwait::hasframe(window) && windowwait::hasframe(box); }),
                  "the window manager did not frame the window and the box");
-        windowframe = windowwait::frame(window);
-        boxframe = windowwait::frame(box);
+        windowframe = shownframe(window);
+        boxframe = shownframe(box);
     });
     MainWindow window;
     window.show();
@@ -62,6 +99,29 @@ void TestStartupBox::boxOpensOverTheWindow()
              "the window stands where it would hide a box placed too early");
     QVERIFY2(windowframe.contains(boxframe.center()),
              qPrintable("the box's centre lies outside the window's frame, " + describe(windowframe)));
+}
+
+// The window system also sends an exposure to say a window is hidden; one
+// that leaves the window unexposed is no sign that it stands where the user
+// sees it, and opens no box. The window here is made but never mapped, and
+// the exposure sent as the window system sends it.
+void TestStartupBox::unexposedWindowOpensNoBox()
+{
+    writegoneproject();
+    MessageBoxDriver driver;
+    MainWindow window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    QWindow *native = window.windowHandle();
+    QVERIFY(native);
+    QVERIFY(!native->isExposed());
+    QExposeEvent hidden{QRegion()};
+    QCoreApplication::sendEvent(native, &hidden);
+    // Whatever the exposure set off has been posted by now, and runs here.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(driver.boxes.size(), 0);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestStartupBox)

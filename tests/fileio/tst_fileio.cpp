@@ -233,7 +233,11 @@ void TestFileIo::pathsAreWholeWhereTheSystemOpensThem()
 }
 
 // Whether a write to a path lands on a file, however the path names it:
-// what writefile itself replaces is the judge.
+// what writefile itself replaces is the judge. An existing file that is
+// the same file by device and inode counts too, as another spelling of the
+// name would on a file system that ignores case; a hard link stands in for
+// that spelling here, and is refused although its write would spare the
+// file.
 void TestFileIo::writesOverFollowsWhatTheWriteFollows()
 {
     QVERIFY(QDir().mkpath(path("host")));
@@ -245,23 +249,27 @@ void TestFileIo::writesOverFollowsWhatTheWriteFollows()
     const struct
     {
         const char *written;
-        bool over;
+        bool replaces;
     } rows[] = {{"host/settings.xml", true},   {"other/../host/settings.xml", true},
                 {"hostlink/settings.xml", true}, {"other/link.xml", true},
                 {"other/chain.xml", true},      {"other/settings.xml", false},
                 {"host/settings.xml.xml", false}, {"other/hard.xml", false}};
     for (const bool exists : {false, true}) {
-        if (exists) {
+        if (exists)
             QVERIFY(fileio::writefile(file, "host"));
-            QVERIFY(QFile::remove(path("other/hard.xml")));
-            QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(path("other/hard.xml")).constData()) == 0);
-        }
         for (const auto &row : rows) {
             const QString written = path(QLatin1String(row.written));
-            QVERIFY2(fileio::writesover(written, file) == row.over, row.written);
+            // Each write of the file makes it anew: the link is made to the
+            // file of the moment.
+            const bool samefile = exists && qstrcmp(row.written, "other/hard.xml") == 0;
+            if (samefile) {
+                QVERIFY(QFile::remove(written));
+                QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(written).constData()) == 0);
+            }
+            QVERIFY2(fileio::writesover(written, file) == (row.replaces || samefile), row.written);
             // Written, the file changes exactly when it was said to.
             QVERIFY(fileio::writefile(written, row.written));
-            QVERIFY2((testsupport::readFile(file) == row.written) == row.over, row.written);
+            QVERIFY2((testsupport::readFile(file) == row.written) == row.replaces, row.written);
             if (!exists)
                 QFile::remove(file);
             else

@@ -6,6 +6,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QItemSelectionModel>
@@ -23,8 +25,10 @@ namespace filedialogdriver {
 // the field (selectFile() skips a focused field) and the dialog is closed
 // with the result its button gives, in the same call: no pending event can
 // reload the folder and wipe the name in between, and a selection in the
-// list cannot win over the typed name.
-inline void choose(QFileDialog *dialog, const QString &path)
+// list cannot win over the typed name. With pressed, the dialog's own
+// button closes it, as a click does, with whatever the dialog checks or asks
+// on the way; a dialog still open after it is cancelled.
+inline void choose(QFileDialog *dialog, const QString &path, bool pressed = false)
 {
     if (path.isEmpty()) {
         dialog->reject();
@@ -35,7 +39,16 @@ inline void choose(QFileDialog *dialog, const QString &path)
             view->selectionModel()->clearSelection();
     if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         name->setText(QDir::toNativeSeparators(path));
-    static_cast<QDialog *>(dialog)->done(QDialog::Accepted);   // what Open or Save does
+    if (!pressed) {
+        static_cast<QDialog *>(dialog)->done(QDialog::Accepted);   // what Open or Save does
+        return;
+    }
+    if (auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox")))
+        buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                         : QDialogButtonBox::Open)
+            ->click();
+    if (dialog->isVisible())
+        dialog->reject();
 }
 
 } // namespace filedialogdriver
@@ -51,7 +64,9 @@ public:
         QFileDialog::AcceptMode mode;
     };
 
-    explicit FileDialogDriver(const QString &answer) : m_answer(answer)
+    enum Closing { Done, Pressed };   // how the dialog is closed: see filedialogdriver::choose
+
+    explicit FileDialogDriver(const QString &answer, Closing closing = Done) : m_answer(answer), m_closing(closing)
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
         m_timer.start(20);
@@ -68,9 +83,10 @@ private:
             return;
         dialogs << Seen{dialog->windowTitle(), dialog->directory().absolutePath(), dialog->nameFilters(),
                         dialog->acceptMode()};
-        filedialogdriver::choose(dialog, m_answer);
+        filedialogdriver::choose(dialog, m_answer, m_closing == Pressed);
     }
 
     QString m_answer;
+    Closing m_closing;
     QTimer m_timer;
 };

@@ -6,9 +6,15 @@
 // soon as the window is there: a wait that runs out means the window never
 // came, not that the machine was busy.
 // Header-only, as only programs that link widgets use it.
+#include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
+
+#include <memory>
+
+#include "app/whenplaced.h"
 
 namespace windowwait {
 
@@ -46,6 +52,16 @@ inline bool hasframe(const QWidget *window)
 {
     const QRect known = frame(window);
     return known != window->geometry() && known.contains(window->geometry());
+}
+
+// Waits until what the window put off until it was placed (a box it opens
+// as it starts) has had its turn: work asked for now runs after it, and
+// then no box of it is open. The window must be shown.
+inline bool placedworkdone(QWidget *window)
+{
+    const auto done = std::make_shared<bool>(false);
+    whenplaced::call(window, [done] { QTimer::singleShot(0, [done] { *done = true; }); });
+    return until([&] { return *done && !QApplication::activeModalWidget(); });
 }
 
 } // namespace windowwait
