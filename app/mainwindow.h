@@ -144,8 +144,8 @@ private:
     // and check mark; the tables are emptied.
     void takeproject(const projectfile::ProjectChoice &choice);
     // After the host folder changed: the Default project, when current,
-    // becomes the new host folder's settings file, read at once. The box that tells what kept
-    // its zones off, or nothing.
+    // becomes the new host folder's settings file, read at once. The box
+    // that tells what kept its zones off, or nothing.
     QString followhostfolder();
     // Saves the current project as the project name in the file target,
     // asking first whether to replace a file there, and tells how that went.

@@ -229,31 +229,40 @@ QString writtenfile(const QString &path)
     return file.absoluteFilePath();
 }
 
+enum class Same { Yes, No, Unknown };
+
+// Whether two paths name the same file or folder, by device and inode;
+// Unknown when either cannot be looked at.
+Same sameentry(const QString &one, const QString &another)
+{
+#ifdef Q_OS_UNIX
+    struct stat first, second;
+    if (::stat(QFile::encodeName(one).constData(), &first) != 0
+        || ::stat(QFile::encodeName(another).constData(), &second) != 0)
+        return Same::Unknown;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino ? Same::Yes : Same::No;
+#else
+    Q_UNUSED(one)
+    Q_UNUSED(another)
+    return Same::Unknown;
+#endif
+}
+
 } // namespace
 
 bool writesover(const QString &path, const QString &other)
 {
     const QFileInfo written(writtenfile(path));
     const QFileInfo existing(writtenfile(other));
-#ifdef Q_OS_UNIX
     // One file goes by many names where the file system ignores case; one
     // folder by many paths: through symbolic links, "..", a bind mount.
-    struct stat first, second;
-    const auto stated = [&](const QString &one, const QString &another) {
-        return ::stat(QFile::encodeName(one).constData(), &first) == 0
-               && ::stat(QFile::encodeName(another).constData(), &second) == 0;
-    };
-    const auto same = [&] { return first.st_dev == second.st_dev && first.st_ino == second.st_ino; };
-    if (stated(written.absoluteFilePath(), existing.absoluteFilePath()) && same())
+    if (sameentry(written.absoluteFilePath(), existing.absoluteFilePath()) == Same::Yes)
         return true;
     if (written.fileName() != existing.fileName())
         return false;
-    if (stated(written.absolutePath(), existing.absolutePath()))
-        return same();
-#else
-    if (written.fileName() != existing.fileName())
-        return false;
-#endif
+    const Same folders = sameentry(written.absolutePath(), existing.absolutePath());
+    if (folders != Same::Unknown)
+        return folders == Same::Yes;
     return written.absoluteFilePath() == existing.absoluteFilePath();
 }
 
