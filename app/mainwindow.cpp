@@ -65,8 +65,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->colordisablegradience->setChecked(disablegradience);
     setWindowTitle(statusrules::windowtitle(apptitle, projectname));
     ui->colorprofile_label->setText(profilelabeltext(colorprofile));
-    ui->actionDefault->setEnabled(true);
-    setprojectmarks();
+    setstartmarks();
     ui->lineEdit->setText(settings.value("skinname"));
 
     ui->statuslabel->setTextFormat(Qt::RichText);
@@ -108,6 +107,19 @@ void MainWindow::installtessaryskin()
 {
     // A failed copy (no skins folder, say) shows in the status line.
     workfolders::installmissing(resourcesdir + "/Tessary.zip", tessaryzippath());
+}
+
+std::array<QAction *, 4> MainWindow::projectmarks() const
+{
+    return {ui->loaddefaultproject, ui->loaddemo1project, ui->loaddemo2project, ui->loaddemo3project};
+}
+
+void MainWindow::setstartmarks()
+{
+    for (QAction *mark : projectmarks())
+        mark->setChecked(false);
+    ui->actionDefault->setEnabled(true);
+    setprojectmarks();
 }
 
 void MainWindow::setprojectmarks()

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <memory>
 
 #include "colours/colourscheme.h"
@@ -13,6 +14,7 @@
 #include "skinmodel/skinmodel.h"
 
 class HostRecord;
+class QAction;
 class QTabWidget;
 class SkinWriter;
 namespace Ui { class MainWindow; }
@@ -102,6 +104,9 @@ public:
     int checsetting(const QString &setting, const QString &splitter) const;
     // Check marks of the Project menu for the current project.
     void setprojectmarks();
+    // The marks and Apply's state a start gives the current project: Default
+    // checked and Apply greyed when its file is the host's settings file.
+    void setstartmarks();
     // The status line under the title: what is missing of the installation.
     void setstatusline();
 
@@ -143,13 +148,17 @@ private:
     // Makes choice the current project: its name, file, screen size, title
     // and check mark; the tables are emptied.
     void takeproject(const projectfile::ProjectChoice &choice);
-    // After the host folder changed: the Default project, when current,
-    // becomes the new host folder's settings file, read at once. The box
-    // that tells what kept its zones off, or nothing.
-    QString followhostfolder();
+    // After a Settings save: the Default project, when current and not the
+    // host folder's settings file, becomes that file, read at once; any
+    // other project, when the host folder moved, gets the marks a start
+    // gives it. The box that tells what kept the zones off, or nothing.
+    QString followhostfolder(bool moved);
+    // The Project menu's entries for Default and the three demos, in menu order.
+    std::array<QAction *, 4> projectmarks() const;
     // Saves the current project as the project name in the file target,
-    // asking first whether to replace a file there, and tells how that went.
-    void saveproject(const QString &name, const QString &target);
+    // asking first whether to replace a file there, and tells how that went;
+    // false, with nothing written or told, when the user would not replace it.
+    bool saveproject(const QString &name, const QString &target);
 
     // The Settings and About dialogs of the Help menu (mainwindowdialogs.cpp).
 private slots:

@@ -23,11 +23,12 @@ void MainWindow::on_actionSettings_triggered()
 
     // The dialog's keys replace the map; the project, gradient, tab and
     // browser keys are written from the window's own state.
+    const QString oldfolder = hostfolder();
     settings = dialog.getsettings();
     if (settings.value("colorprofile") == QLatin1String("last_used"))
         settings.insert("colorprofilepath", profilesdir + "/last_used.tycp");
     tyname = settings.value("tyname");
-    const QString unread = followhostfolder();
+    const QString unread = followhostfolder(hostfolder() != oldfolder);
     savesettings();
     // A host folder chosen now gets the Tessary skin as one found at
     // start-up does, so that a skin can be made without a restart.

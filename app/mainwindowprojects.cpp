@@ -62,8 +62,7 @@ void MainWindow::chooseproject(const projectfile::ProjectChoice &choice)
     if (!readproject(choice.name, choice.path, &record, /*missingtaken=*/true)) {
         // The entry was checked as it was triggered: the marks go back to
         // the project in use.
-        for (QAction *mark : {ui->loaddefaultproject, ui->loaddemo1project, ui->loaddemo2project,
-                              ui->loaddemo3project})
+        for (QAction *mark : projectmarks())
             mark->setChecked(false);
         setprojectmarks();
         return;
@@ -90,19 +89,23 @@ void MainWindow::takeproject(const projectfile::ProjectChoice &choice)
     setWindowTitle(apptitle + " - " + choice.title);
     ui->actionDefault->setEnabled(choice.applicable);
     // Triggering a checked entry unchecks it; each mark is set explicitly.
-    QAction *const marks[] = {ui->loaddefaultproject, ui->loaddemo1project, ui->loaddemo2project,
-                              ui->loaddemo3project};
-    for (int i = 0; i < 4; ++i)
+    const std::array<QAction *, 4> marks = projectmarks();
+    for (int i = 0; i < int(marks.size()); ++i)
         marks[i]->setChecked(i == choice.mark);
 }
 
-QString MainWindow::followhostfolder()
+QString MainWindow::followhostfolder(bool moved)
 {
     // The rule start-up follows. A file loaded as a project keeps its file,
     // even the old host's settings file: it was chosen as a file, perhaps
     // to carry its layout to this host.
-    if (!toolsettings::isdefaultproject(projectname, projectpath) || projectpath == hostfolder() + settingsfilename)
+    if (!toolsettings::isdefaultproject(projectname, projectpath) || projectpath == hostfolder() + settingsfilename) {
+        // Whether the file kept is the host's own has changed with the
+        // host: a start would mark it so, and grey Apply, or not.
+        if (moved)
+            setstartmarks();
         return QString();
+    }
     // The title says Default: its file is the host's of the day, read at
     // once, as Default reads it. A file the tool refuses is the current
     // project all the same, without its zones, as at start-up.
@@ -146,32 +149,46 @@ void MainWindow::on_projectsaveas_triggered()
     // The file written may not be the one the dialog would ask about (".xml"
     // is added here), and the host's settings file is refused before any
     // question: the one replace question is the tool's own, asked last.
-    QFileDialog dialog(this, tr("Save Project As.."), projectsdir, projectfilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("xml"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QString chosen = dialog.selectedFiles().value(0);
-    if (chosen.isEmpty())
-        return;
-    const QString target = projectfile::savedfilename(chosen);
-    const QString name = projectfile::basename(target);
-    // The host reads its settings file as a whole: a project saved over it
-    // would lose every option of the host's and the other skins' records.
-    if (fileio::writesover(target, hostfolder() + settingsfilename)) {
-        messagebox::warning(this, apptitle,
-                            shownpath(target) + " is Quorvelin's settings file: a project goes into it through "
-                                                "Project > Apply Project to Tessary Skin.\nProject is not saved.");
-        return;
+    // Answering No brings the dialog back at that file, to pick another name.
+    QString kept;
+    for (;;) {
+        QFileDialog dialog(this, tr("Save Project As.."), projectsdir, projectfilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("xml"));
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!kept.isEmpty()) {
+            dialog.setDirectory(QFileInfo(kept).absolutePath());
+            dialog.selectFile(QFileInfo(kept).fileName());
+        }
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        const QString chosen = dialog.selectedFiles().value(0);
+        if (chosen.isEmpty())
+            return;
+        const QString target = projectfile::savedfilename(chosen);
+        const QString name = projectfile::basename(target);
+        // The host reads its settings file as a whole: a project saved over it
+        // would lose every option of the host's and the other skins' records.
+        if (fileio::writesover(target, hostfolder() + settingsfilename)) {
+            messagebox::warning(this, apptitle,
+                                shownpath(target) + " is Quorvelin's settings file: a project goes into it through "
+                                                    "Project > Apply Project to Tessary Skin.\nProject is not saved.");
+            return;
+        }
+        // What was written goes through a temporary file: running out of
+        // memory on the way leaves every file as it was.
+        bool told = true;
+        if (!outofmemory::run([&] { told = saveproject(name, target); })) {
+            messagebox::warning(this, apptitle, outofmemory::text("save the project " + fileio::quoted(name)));
+            return;
+        }
+        if (told)
+            return;
+        kept = target;
     }
-    // What was written goes through a temporary file: running out of
-    // memory on the way leaves every file as it was.
-    if (!outofmemory::run([&] { saveproject(name, target); }))
-        messagebox::warning(this, apptitle, outofmemory::text("save the project " + fileio::quoted(name)));
 }
 
-void MainWindow::saveproject(const QString &name, const QString &target)
+bool MainWindow::saveproject(const QString &name, const QString &target)
 {
     projectfile::ProjectContent content;
     content.name = name;
@@ -194,14 +211,14 @@ void MainWindow::saveproject(const QString &name, const QString &target)
         else
             messagebox::warning(this, apptitle,
                                 projectfile::unreadtext(projectname, read, projectpath) + "\nProject is not saved.");
-        return;
+        return true;
     }
     const HostRecord record(source);
     if (record.skinwindows(content.tyname).isEmpty()) {
         messagebox::warning(this, apptitle,
                             projectfile::nolayouttext(projectname, projectpath, record, content.tyname,
                                                       "a project saved from it would hold none.\nProject is not saved."));
-        return;
+        return true;
     }
     if (QFileInfo::exists(target)
         && messagebox::question(this, apptitle,
@@ -209,18 +226,19 @@ void MainWindow::saveproject(const QString &name, const QString &target)
                                     + " already exists.\nDo you want to replace it?",
                                 QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
-        return;
+        return false;
     QString why;
     if (!projectfile::writefile(target, projectfile::projecttext(content, source), &why)) {
         messagebox::warning(this, apptitle,
                             fileio::withreason("Project " + fileio::quoted(content.name) + " could not be saved to "
                                                    + shownpath(target), why));
-        return;
+        return true;
     }
 
     messagebox::information(this, apptitle, "Project " + fileio::quoted(content.name) + " has been saved succesfully.\n"
                                                 + shownpath(target));
     setWindowTitle(apptitle + " - " + fileio::quoted(content.name));
+    return true;
 }
 
 // Applying a project to the host

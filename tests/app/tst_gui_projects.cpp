@@ -19,6 +19,8 @@
 #include "support/messageboxdriver.h"
 #include "support/placementlines.h"
 #include "support/testsupport.h"
+#include "support/windowclose.h"
+#include "support/windowwait.h"
 
 namespace {
 
@@ -97,14 +99,27 @@ struct Rig
     MainWindow window;
 };
 
-// Presses Return in an open question, as the user does on its focused
-// button; whether that answered No, leaving the file asked about.
-bool returnkeeps(QMessageBox *box)
+// Leaves an open question the way a user does without clicking: Return on
+// its focused button, Escape, or ("close") the close the window manager
+// asks for; whether that answered No, leaving the file asked about.
+bool answersno(QMessageBox *box, const QString &how)
 {
     QWidget *focused = box->focusWidget() ? box->focusWidget() : box;
-    QTest::keyClick(focused, Qt::Key_Return);
+    if (how == "return") {
+        QTest::keyClick(focused, Qt::Key_Return);
+    } else if (how == "escape") {
+        QTest::keyClick(focused, Qt::Key_Escape);
+    } else if (how == "close") {
+        WindowManager manager;
+        if (!manager.connected())
+            return false;
+        manager.close(box->winId());
+        windowwait::until([box] { return !box->isVisible(); });
+    }
     return !box->isVisible() && box->clickedButton() && box->clickedButton() == box->button(QMessageBox::No);
 }
+
+bool returnkeeps(QMessageBox *box) { return answersno(box, "return"); }
 
 QList<bool> markOnly(int index)
 {
@@ -585,87 +600,107 @@ void TestProjects::saveAsWritesTheChosenFile()
 
 void TestProjects::saveAsDialogAsksAboutTheFileWritten_data()
 {
-    QTest::addColumn<bool>("whole");   // the whole path typed (its folders hold a dot), or the name in its folder
-    QTest::addColumn<int>("answer");   // NoButton: Return
+    QTest::addColumn<bool>("whole");      // the whole path typed (its folders hold a dot), or the name in its folder
+    QTest::addColumn<QString>("answer");  // "yes", or how the user says No: "no", "return", "escape", "close"
+    QTest::addColumn<QString>("then");    // after No, the name typed in the dialog opened again; empty: Cancel
     for (const bool whole : {false, true}) {
         const char *typed = whole ? "whole path" : "name";
-        QTest::addRow("%s, keep it", typed) << whole << int(QMessageBox::No);
-        QTest::addRow("%s, replace it", typed) << whole << int(QMessageBox::Yes);
-        QTest::addRow("%s, Return", typed) << whole << int(QMessageBox::NoButton);
+        QTest::addRow("%s, replace it", typed) << whole << "yes" << QString();
+        for (const char *answer : {"no", "return", "escape", "close"}) {
+            QTest::addRow("%s, %s, then Cancel", typed, answer) << whole << answer << QString();
+            QTest::addRow("%s, %s, then another name", typed, answer) << whole << answer << "gig2";
+        }
     }
 }
 
 // A name typed without extension is saved with ".xml": the one question
 // about replacing a file is the tool's own, about that file; the dialog
-// asks none.
+// asks none. No brings the dialog back where the user was, with the name,
+// as a desktop editor's Save As does: Cancel there writes nothing, another
+// name is saved in that folder.
 void TestProjects::saveAsDialogAsksAboutTheFileWritten()
 {
     QFETCH(bool, whole);
-    QFETCH(int, answer);
-    const QString file = documents() + "/elsewhere/gig.xml";
+    QFETCH(QString, answer);
+    QFETCH(QString, then);
+    const QString folder = whole ? documents() + "/elsewhere" : projectsdir();
+    const QString file = folder + "/gig.xml";
     QVERIFY(testsupport::writeFile(file, "another project"));
     QVERIFY(documents().contains('.'));
     Rig rig;
     rig.trigger("loaddemo1project");
+    const QString before = rig.window.windowTitle();
 
-    MessageBoxDriver driver({answer == QMessageBox::NoButton ? QMessageBox::No : QMessageBox::StandardButton(answer)},
-                            [answer](QMessageBox *box) {
-                                if (answer == QMessageBox::NoButton)
-                                    QVERIFY(returnkeeps(box));
-                            });
-    bool typed = false;
-    QTimer save;
-    QObject::connect(&save, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || typed)
-            return;
-        typed = true;
-        if (!whole)
-            dialog->setDirectory(documents() + "/elsewhere");
-        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(whole ? documents() + "/elsewhere/gig" : "gig");
-        // Save asks before it takes an existing file.
-        dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Save)->click();
-        if (dialog->isVisible())
-            dialog->reject();
+    int asked = 0;
+    MessageBoxDriver driver({answer == "yes" ? QMessageBox::Yes : QMessageBox::No}, [&](QMessageBox *box) {
+        if (asked++ == 0 && answer != "yes" && answer != "no")
+            QVERIFY(answersno(box, answer));
     });
-    save.start(20);
+    // The dialog opens in the projects folder; Save pressed, as a user does.
+    FileDialogDriver pick({whole ? folder + "/gig" : QString("gig"), then}, FileDialogDriver::Pressed);
     rig.trigger("projectsaveas");
 
-    QVERIFY(typed);
     QVERIFY(driver.boxes.size() >= 1);
     QCOMPARE(driver.boxes.at(0).title, title);
     QCOMPARE(driver.boxes.at(0).text, QString("gig.xml already exists.\nDo you want to replace it?"));
     QCOMPARE(driver.boxes.at(0).buttons, QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes) {
-        QCOMPARE(driver.boxes.size(), 1);
+    QStringList files{"gig.xml"};
+    QString saved = answer == "yes" ? file : QString();
+    if (answer != "yes") {
+        QCOMPARE(pick.dialogs.size(), 2);
+        QCOMPARE(pick.dialogs.at(1).title, QString("Save Project As.."));
+        QCOMPARE(pick.dialogs.at(1).directory, folder);
+        QCOMPARE(pick.dialogs.at(1).name, QString("gig.xml"));
         QCOMPARE(testsupport::readFile(file), QByteArray("another project"));
+        if (!then.isEmpty()) {
+            saved = folder + "/" + then + ".xml";
+            files << then + ".xml";
+        }
+    } else {
+        QCOMPARE(pick.dialogs.size(), 1);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
+    if (saved.isEmpty()) {
+        QCOMPARE(driver.boxes.size(), 1);
+        QCOMPARE(rig.window.windowTitle(), before);
         return;
     }
     QCOMPARE(driver.boxes.size(), 2);
-    QCOMPARE(driver.boxes.at(1).text, "Project gig has been saved succesfully.\n" + file);
-    QCOMPARE(placementlines(first(parsedfile(file), "window")),
+    const QString name = QFileInfo(saved).completeBaseName();
+    QCOMPARE(driver.boxes.at(1).text, "Project " + name + " has been saved succesfully.\n" + saved);
+    QCOMPARE(placementlines(first(parsedfile(saved), "window")),
              placementlines(first(parsedfile("://Resources/Demo 1.xml"), "window")));
-    QCOMPARE(QDir(documents() + "/elsewhere").entryList(QDir::Files | QDir::Hidden), QStringList{"gig.xml"});
+    QCOMPARE(rig.window.windowTitle(), title + " - " + name);
 }
 
 void TestProjects::saveAsRefusesNoLayout_data()
 {
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QString>("line");
-    QTest::newRow("a project without windows")
-        << QByteArray("<project><screenwidth>1920</screenwidth><skinWindows/></project>")
-        << " holds no layout of the Tessary skin: ";
-    QTest::newRow("a host's settings with another skin's window alone")
-        << hostsettings().replace("Tessary:skin", "Tilework:skin")
-        << " holds no layout of the Tessary skin \"Tessary\" (the name set in Settings), only windows of other skins: ";
+    QTest::addColumn<bool>("targetthere");   // whether the file chosen exists
+    for (const bool there : {false, true}) {
+        const char *target = there ? "over an existing file" : "to a new file";
+        QTest::addRow("a project without windows, %s", target)
+            << QByteArray("<project><screenwidth>1920</screenwidth><skinWindows/></project>")
+            << " holds no layout of the Tessary skin: " << there;
+        QTest::addRow("a host's settings with another skin's window alone, %s", target)
+            << hostsettings().replace("Tessary:skin", "Tilework:skin")
+            << " holds no layout of the Tessary skin \"Tessary\" (the name set in Settings), only windows of other skins: "
+            << there;
+    }
 }
 
 // A project saved without a layout would empty the host's on Apply, and
-// make no skin: nothing is written.
+// make no skin: nothing is written, and no question about replacing a
+// file comes before the refusal.
 void TestProjects::saveAsRefusesNoLayout()
 {
     QFETCH(QByteArray, source);
     QFETCH(QString, line);
+    QFETCH(bool, targetthere);
+    const QString target = documents() + "/elsewhere/saved.xml";
+    if (targetthere)
+        QVERIFY(testsupport::writeFile(target, "another project"));
     const QString file = documents() + "/elsewhere/source.xml";
     Rig rig;
     QVERIFY(testsupport::writeFile(file, source));
@@ -676,13 +711,17 @@ void TestProjects::saveAsRefusesNoLayout()
     QCOMPARE(rig.window.projectpath, file);
     const QString before = rig.window.windowTitle();
 
-    FileDialogDriver pick(documents() + "/elsewhere/saved.xml");
-    const QList<SeenBox> boxes = rig.triggerAnswering("projectsaveas");
+    FileDialogDriver pick(target);
+    const QList<SeenBox> boxes = rig.triggerAnswering("projectsaveas", {QMessageBox::Ok});
+    QCOMPARE(pick.dialogs.size(), 1);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
     QCOMPARE(boxes.at(0).text, "Project source holds no layout.\n" + file + line
                                    + "a project saved from it would hold none.\nProject is not saved.");
-    QVERIFY(!QFileInfo::exists(documents() + "/elsewhere/saved.xml"));
+    if (targetthere)
+        QCOMPARE(testsupport::readFile(target), QByteArray("another project"));
+    else
+        QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(testsupport::readFile(file), source);
     QCOMPARE(rig.window.windowTitle(), before);
 }
@@ -749,17 +788,27 @@ void TestProjects::saveAsNamesUnreadProject_data()
 {
     QTest::addColumn<QByteArray>("bytes");   // the project's file by the time it is saved; empty: gone
     QTest::addColumn<QString>("reason");
-    QTest::newRow("gone") << QByteArray() << " does not exist.";
-    QTest::newRow("cut short") << QByteArray("<project><skinWindows><window name=\"Tessary:skin\">")
-                               << " is not well-formed XML: unexpected end of file (line 1, column 51).";
+    QTest::addColumn<bool>("targetthere");   // whether the file chosen exists
+    for (const bool there : {false, true}) {
+        const char *target = there ? "over an existing file" : "to a new file";
+        QTest::addRow("gone, %s", target) << QByteArray() << " does not exist." << there;
+        QTest::addRow("cut short, %s", target)
+            << QByteArray("<project><skinWindows><window name=\"Tessary:skin\">")
+            << " is not well-formed XML: unexpected end of file (line 1, column 51)." << there;
+    }
 }
 
 // A project file that is gone or refused by the time it is saved is named
-// as the project it is, not as the host's settings.
+// as the project it is, not as the host's settings, before any question
+// about replacing a file.
 void TestProjects::saveAsNamesUnreadProject()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
+    QFETCH(bool, targetthere);
+    const QString target = documents() + "/elsewhere/saved.xml";
+    if (targetthere)
+        QVERIFY(testsupport::writeFile(target, "another project"));
     const QString file = documents() + "/elsewhere/live.xml";
     QVERIFY(testsupport::writeFile(file, "<project><skinWindows><window name=\"Tessary:skin\">"
                                          "<idx4 visible=\"yes\" x=\"1\"/></window></skinWindows></project>"));
@@ -772,12 +821,16 @@ void TestProjects::saveAsNamesUnreadProject()
     if (!bytes.isEmpty())
         QVERIFY(testsupport::writeFile(file, bytes));
 
-    FileDialogDriver pick(documents() + "/elsewhere/saved.xml");
-    const QList<SeenBox> boxes = rig.triggerAnswering("projectsaveas");
+    FileDialogDriver pick(target);
+    const QList<SeenBox> boxes = rig.triggerAnswering("projectsaveas", {QMessageBox::Ok});
+    QCOMPARE(pick.dialogs.size(), 1);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
     QCOMPARE(boxes.at(0).text, "Project live could not be read.\n" + file + reason + "\nProject is not saved.");
-    QVERIFY(!QFileInfo::exists(documents() + "/elsewhere/saved.xml"));
+    if (targetthere)
+        QCOMPARE(testsupport::readFile(target), QByteArray("another project"));
+    else
+        QVERIFY(!QFileInfo::exists(target));
 }
 
 // Projects hold their layout under the Tessary name of the day they were

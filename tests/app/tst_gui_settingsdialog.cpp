@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
+
 #include "app/mainwindow.h"
 #include "app/settings.h"
 #include "fileio/quoted.h"
@@ -168,6 +170,8 @@ private slots:
     void savingKeepsTypedSkinName();
     void defaultProjectFollowsHostFolder_data();
     void defaultProjectFollowsHostFolder();
+    void keepingHostFolderReadsNothing_data();
+    void keepingHostFolderReadsNothing();
 };
 
 void TestSettingsDialog::initTestCase()
@@ -753,119 +757,215 @@ QByteArray hostwithzone(int x)
 
 void TestSettingsDialog::defaultProjectFollowsHostFolder_data()
 {
-    QTest::addColumn<QString>("current");     // "default", "demo", "saved" or "hostfile"
+    // "default", "demo", "saved" (a project file), "hostfile" (the old host's
+    // settings loaded), "newhostfile" (the new host's settings loaded),
+    // "newhostbackup" (a copy beside them) or "saveddefault" (a project file
+    // saved as "Default")
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("restart");        // the tool started again before the host folder moves
     QTest::addColumn<QByteArray>("newhost");  // the new host's settings file; empty: none
     QTest::addColumn<QString>("reason");      // why the new host's file is refused, or empty
-    QTest::newRow("Default, a new host with its own layout") << "default" << hostwithzone(500) << QString();
-    QTest::newRow("Default, a new host that has not saved its settings") << "default" << QByteArray() << QString();
+    QTest::newRow("Default, a new host with its own layout") << "default" << false << hostwithzone(500) << QString();
+    QTest::newRow("Default, a new host that has not saved its settings")
+        << "default" << false << QByteArray() << QString();
     QTest::newRow("Default, a new host's settings cut short")
-        << "default" << hostwithzone(500).left(60)
+        << "default" << false << hostwithzone(500).left(60)
         << " is not well-formed XML: unexpected end of file (line 4, column 2).";
-    QTest::newRow("Demo 1") << "demo" << hostwithzone(500) << QString();
-    QTest::newRow("a saved project") << "saved" << hostwithzone(500) << QString();
+    QTest::newRow("Demo 1") << "demo" << false << hostwithzone(500) << QString();
+    QTest::newRow("a saved project") << "saved" << false << hostwithzone(500) << QString();
+    QTest::newRow("a saved project named Default") << "saveddefault" << false << hostwithzone(500) << QString();
     // Loaded to carry its layout to the new host.
-    QTest::newRow("the old host's settings loaded as a project") << "hostfile" << hostwithzone(500) << QString();
+    QTest::newRow("the old host's settings loaded as a project")
+        << "hostfile" << false << hostwithzone(500) << QString();
+    // A start marks it as the host's own, and greys Apply, until the move.
+    QTest::newRow("the old host's settings loaded, the tool started again")
+        << "hostfile" << true << hostwithzone(500) << QString();
+    QTest::newRow("the new host's settings loaded as a project")
+        << "newhostfile" << false << hostwithzone(500) << QString();
+    QTest::newRow("a copy beside the new host's settings loaded")
+        << "newhostbackup" << false << hostwithzone(500) << QString();
 }
 
 // The Default project is the host's settings file: another host folder
 // saved in Settings makes its settings file the current project at once,
 // read and drawn as Project > Default reads and draws it, and at every
 // start after. A demo or a project file, even the old host's settings
-// loaded with Load Project, stays the current project.
+// loaded with Load Project, stays the current project, marked as a start
+// marks it: Default checked and Apply greyed exactly when its file is now
+// the host's settings file.
 void TestSettingsDialog::defaultProjectFollowsHostFolder()
 {
     QFETCH(QString, current);
+    QFETCH(bool, restart);
     QFETCH(QByteArray, newhost);
     QFETCH(QString, reason);
     const QString oldfile = hostfolder() + "/settings.xml";
     QVERIFY(testsupport::writeFile(oldfile, hostwithzone(10)));
     const QString host = documents() + "/New Host";
     QDir(host).removeRecursively();
+    QDir(documents() + "/elsewhere").removeRecursively();
     QVERIFY(QDir().mkpath(host + "/Skins"));
     const QString newfile = host + "/settings.xml";
     if (!newhost.isEmpty())
         QVERIFY(testsupport::writeFile(newfile, newhost));
+    const QString backup = host + "/settings.xml.bak";
+    QVERIFY(testsupport::writeFile(backup, hostwithzone(700)));
     const QString saved = documents() + "/elsewhere/saved.xml";
     QVERIFY(testsupport::writeFile(saved, hostwithzone(900)));
+    const QString saveddefault = documents() + "/elsewhere/Default.xml";
+    const QMap<QString, QString> loaded{{"saved", saved}, {"hostfile", oldfile}, {"newhostfile", newfile},
+                                        {"newhostbackup", backup}, {"saveddefault", saveddefault}};
+    const QMap<QString, int> firstzone{{"default", 10}, {"saved", 900}, {"hostfile", 10},
+                                       {"newhostfile", 500}, {"newhostbackup", 700}};
     const bool follows = current == "default";
 
     QString projectpath;
     QString projectname;
     QString title;
     QList<QList<int>> zones;
+    bool hostsown = false;
     {
-        MainWindow window;
+        auto window = std::make_unique<MainWindow>();
         if (current == "demo") {
-            child<QAction>(&window, "loaddemo1project")->trigger();
-        } else if (current == "saved" || current == "hostfile") {
-            FileDialogDriver load(current == "saved" ? saved : oldfile);
-            child<QAction>(&window, "loadproject")->trigger();
+            child<QAction>(window.get(), "loaddemo1project")->trigger();
+        } else if (current == "default") {
+            child<QAction>(window.get(), "loaddefaultproject")->trigger();
         } else {
-            child<QAction>(&window, "loaddefaultproject")->trigger();
+            if (current == "saveddefault") {
+                // Save As "Default" gives Default.xml, a project named Default.
+                child<QAction>(window.get(), "loaddemo1project")->trigger();
+                MessageBoxDriver told;
+                FileDialogDriver save(documents() + "/elsewhere/Default");
+                child<QAction>(window.get(), "projectsaveas")->trigger();
+                QVERIFY(QFileInfo::exists(saveddefault));
+            }
+            FileDialogDriver load(loaded.value(current));
+            child<QAction>(window.get(), "loadproject")->trigger();
+            QCOMPARE(window->projectpath, loaded.value(current));
         }
-        if (current != "demo")
-            QCOMPARE(window.zones.at(0).value(1), current == "saved" ? 900 : 10);
-        const QString before = window.projectpath;
-        const QString beforename = window.projectname;
-        const QString beforetitle = window.windowTitle();
-        const QList<QList<int>> beforezones = window.zones;
-        const QStringList beforedrawn = drawnskin(window);
+        if (restart) {
+            window.reset();
+            window = std::make_unique<MainWindow>();
+            // The old host's own file, as a start sees it.
+            QVERIFY(child<QAction>(window.get(), "loaddefaultproject")->isChecked());
+            QVERIFY(!child<QAction>(window.get(), "actionDefault")->isEnabled());
+        }
+        if (firstzone.contains(current))
+            QCOMPARE(window->zones.at(0).value(1), firstzone.value(current));
+        const QString before = window->projectpath;
+        const QString beforename = window->projectname;
+        const QString beforetitle = window->windowTitle();
+        const QList<QList<int>> beforezones = window->zones;
+        const QStringList beforedrawn = drawnskin(*window);
 
-        MessageBoxDriver driver;
-        savehostfolder(window, host);
-        projectpath = window.projectpath;
-        projectname = window.projectname;
-        title = window.windowTitle();
-        zones = window.zones;
+        QList<SeenBox> boxes;
+        {
+            MessageBoxDriver driver;
+            savehostfolder(*window, host);
+            boxes = driver.boxes;
+        }
+        projectpath = window->projectpath;
+        projectname = window->projectname;
+        title = window->windowTitle();
+        zones = window->zones;
+        hostsown = projectpath == newfile;
+        QCOMPARE(child<QAction>(window.get(), "loaddefaultproject")->isChecked(), hostsown);
+        QCOMPARE(child<QAction>(window.get(), "actionDefault")->isEnabled(), !hostsown);
         if (!follows) {
-            QCOMPARE(driver.boxes.size(), 0);
+            QCOMPARE(boxes.size(), 0);
             QCOMPARE(projectpath, before);
             QCOMPARE(projectname, beforename);
             QCOMPARE(title, beforetitle);
             QCOMPARE(zones, beforezones);
-            QCOMPARE(drawnskin(window), beforedrawn);
-            QVERIFY(!child<QAction>(&window, "loaddefaultproject")->isChecked());
-            if (current == "hostfile")
-                QCOMPARE(savedlayout(window), layoutof(oldfile));
+            QCOMPARE(drawnskin(*window), beforedrawn);
+            if (current == "hostfile") {
+                QCOMPARE(savedlayout(*window), layoutof(oldfile));
+                // Apply carries the loaded layout into the new host.
+                MessageBoxDriver apply({QMessageBox::Yes});
+                child<QAction>(window.get(), "actionDefault")->trigger();
+                QCOMPARE(apply.boxes.size(), 2);
+                QCOMPARE(apply.boxes.at(1).text, QString("Project settings loaded to Quorvelin Settings"));
+                QCOMPARE(layoutof(newfile), layoutof(oldfile));
+            }
         } else {
             QCOMPARE(projectpath, newfile);
             QCOMPARE(projectname, QString("Default"));
             QCOMPARE(title, QString("Tessary Extractor - Default (from Quorvelin settings)"));
-            QVERIFY(child<QAction>(&window, "loaddefaultproject")->isChecked());
-            QVERIFY(!child<QAction>(&window, "actionDefault")->isEnabled());
             if (!reason.isEmpty()) {
-                QCOMPARE(driver.boxes.size(), 1);
-                QCOMPARE(driver.boxes.at(0).text, "Project Default could not be read.\n" + newfile + reason
+                QCOMPARE(boxes.size(), 1);
+                QCOMPARE(boxes.at(0).text, "Project Default could not be read.\n" + newfile + reason
                                                       + "\nIts zones are not drawn: Reload reads it again.");
                 for (const QList<int> &zone : zones)
                     QCOMPARE(zone.value(0), 0);
-                QCOMPARE(drawnskin(window).filter("zone").size(), 0);
+                QCOMPARE(drawnskin(*window).filter("zone").size(), 0);
             } else {
-                QCOMPARE(driver.boxes.size(), 0);
+                QCOMPARE(boxes.size(), 0);
                 if (newhost.isEmpty())
-                    QCOMPARE(child<QLabel>(&window, "statuslabel")->text(), hostsettingsmissing);
+                    QCOMPARE(child<QLabel>(window.get(), "statuslabel")->text(), hostsettingsmissing);
                 // What Project > Default shows of the new host.
-                const QStringList drawn = drawnskin(window);
-                child<QAction>(&window, "loaddefaultproject")->trigger();
-                QCOMPARE(zones, window.zones);
-                QCOMPARE(drawn, drawnskin(window));
+                const QStringList drawn = drawnskin(*window);
+                child<QAction>(window.get(), "loaddefaultproject")->trigger();
+                QCOMPARE(zones, window->zones);
+                QCOMPARE(drawn, drawnskin(*window));
                 QCOMPARE(zones.at(0).value(1), newhost.isEmpty() ? 0 : 500);
             }
         }
     }
-    // The next start reads the same file, and tells only what it told.
-    MessageBoxDriver driver;
+    // The next start reads the same file, marks it as the move did, and
+    // tells only what it told; it titles a project by its name.
+    auto driver = std::make_unique<MessageBoxDriver>();
     MainWindow window;
     window.show();
     QCOMPARE(window.projectpath, projectpath);
     QCOMPARE(window.projectname, projectname);
-    QCOMPARE(window.windowTitle(), follows ? title : "Tessary Extractor - " + projectname);
+    QCOMPARE(window.windowTitle(), projectname == "Default" ? "Tessary Extractor - Default (from Quorvelin settings)"
+                                                            : "Tessary Extractor - " + projectname);
     QCOMPARE(window.zones, zones);
-    QCOMPARE(child<QAction>(&window, "loaddefaultproject")->isChecked(), follows);
+    QCOMPARE(child<QAction>(&window, "loaddefaultproject")->isChecked(), hostsown);
+    QCOMPARE(child<QAction>(&window, "actionDefault")->isEnabled(), !hostsown);
     QVERIFY(windowwait::placedworkdone(&window));
-    QCOMPARE(driver.boxes.size(), reason.isEmpty() ? 0 : 1);
+    QCOMPARE(driver->boxes.size(), reason.isEmpty() ? 0 : 1);
+    driver.reset();
     if (current == "hostfile")
         QCOMPARE(savedlayout(window), layoutof(oldfile));
+}
+
+void TestSettingsDialog::keepingHostFolderReadsNothing_data()
+{
+    QTest::addColumn<QByteArray>("atstart");   // the host's settings as the tool starts
+    QTest::addColumn<QByteArray>("later");     // the same when Settings is saved
+    QTest::newRow("read, changed since") << hostwithzone(10) << hostwithzone(500);
+    QTest::newRow("refused, still refused") << hostwithzone(10).left(60) << hostwithzone(10).left(60);
+    QTest::newRow("refused, mended since") << hostwithzone(10).left(60) << hostwithzone(500);
+}
+
+// A Settings save that keeps the host folder leaves the Default project as
+// it is: its file is not read again (Reload does that) and nothing is told.
+void TestSettingsDialog::keepingHostFolderReadsNothing()
+{
+    QFETCH(QByteArray, atstart);
+    QFETCH(QByteArray, later);
+    const QString hostfile = hostfolder() + "/settings.xml";
+    QVERIFY(testsupport::writeFile(hostfile, atstart));
+    MessageBoxDriver startup;
+    MainWindow window;
+    window.show();
+    QVERIFY(windowwait::placedworkdone(&window));
+    QCOMPARE(window.projectpath, hostfile);
+    const QString title = window.windowTitle();
+    const QList<QList<int>> zones = window.zones;
+    const QStringList drawn = drawnskin(window);
+    QVERIFY(testsupport::writeFile(hostfile, later));
+
+    MessageBoxDriver driver;
+    runsettings(window, [](Settings *) {}, "savebutton");
+    QCOMPARE(driver.boxes.size(), 0);
+    QCOMPARE(window.projectpath, hostfile);
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(window.zones, zones);
+    QCOMPARE(drawnskin(window), drawn);
+    QVERIFY(child<QAction>(&window, "loaddefaultproject")->isChecked());
+    QVERIFY(!child<QAction>(&window, "actionDefault")->isEnabled());
 }
 
 QTEST_MAIN(TestSettingsDialog)

@@ -62,11 +62,19 @@ public:
         QString directory;
         QStringList filters;
         QFileDialog::AcceptMode mode;
+        QString name;   // the name field as the dialog opened
     };
 
     enum Closing { Done, Pressed };   // how the dialog is closed: see filedialogdriver::choose
 
-    explicit FileDialogDriver(const QString &answer, Closing closing = Done) : m_answer(answer), m_closing(closing)
+    explicit FileDialogDriver(const QString &answer, Closing closing = Done)
+        : FileDialogDriver(QStringList{answer}, closing)
+    {
+    }
+
+    // Answers the dialogs opened one after another, one answer each.
+    explicit FileDialogDriver(const QStringList &answers, Closing closing = Done)
+        : m_answers(answers), m_closing(closing)
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
         m_timer.start(20);
@@ -78,15 +86,17 @@ private:
     void poll()
     {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        // One dialog per driver: a later one belongs to the next driver.
-        if (!dialog || !dialog->isVisible() || !dialogs.isEmpty())
+        // An answered dialog is closed; a dialog past the answers belongs
+        // to the next driver.
+        if (!dialog || !dialog->isVisible() || dialogs.size() >= m_answers.size())
             return;
+        const auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         dialogs << Seen{dialog->windowTitle(), dialog->directory().absolutePath(), dialog->nameFilters(),
-                        dialog->acceptMode()};
-        filedialogdriver::choose(dialog, m_answer, m_closing == Pressed);
+                        dialog->acceptMode(), name ? name->text() : QString()};
+        filedialogdriver::choose(dialog, m_answers.at(dialogs.size() - 1), m_closing == Pressed);
     }
 
-    QString m_answer;
+    QStringList m_answers;
     Closing m_closing;
     QTimer m_timer;
 };
