@@ -934,23 +934,32 @@ void TestSettingsDialog::keepingHostFolderReadsNothing_data()
 {
     QTest::addColumn<QByteArray>("atstart");   // the host's settings as the tool starts
     QTest::addColumn<QByteArray>("later");     // the same when Settings is saved
-    QTest::newRow("read, changed since") << hostwithzone(10) << hostwithzone(500);
-    QTest::newRow("refused, still refused") << hostwithzone(10).left(60) << hostwithzone(10).left(60);
-    QTest::newRow("refused, mended since") << hostwithzone(10).left(60) << hostwithzone(500);
+    QTest::addColumn<bool>("loaded");          // picked with Load Project, not Project > Default
+    QTest::newRow("read, changed since") << hostwithzone(10) << hostwithzone(500) << false;
+    QTest::newRow("refused, still refused") << hostwithzone(10).left(60) << hostwithzone(10).left(60) << false;
+    QTest::newRow("refused, mended since") << hostwithzone(10).left(60) << hostwithzone(500) << false;
+    QTest::newRow("loaded as a project, changed since") << hostwithzone(10) << hostwithzone(500) << true;
 }
 
-// A Settings save that keeps the host folder leaves the Default project as
-// it is: its file is not read again (Reload does that) and nothing is told.
+// A Settings save that keeps the host folder leaves the current project as
+// it is: its file is not read again (Reload does that), its marks stay and
+// nothing is told.
 void TestSettingsDialog::keepingHostFolderReadsNothing()
 {
     QFETCH(QByteArray, atstart);
     QFETCH(QByteArray, later);
+    QFETCH(bool, loaded);
     const QString hostfile = hostfolder() + "/settings.xml";
     QVERIFY(testsupport::writeFile(hostfile, atstart));
     MessageBoxDriver startup;
     MainWindow window;
     window.show();
     QVERIFY(windowwait::placedworkdone(&window));
+    if (loaded) {
+        FileDialogDriver load(hostfile);
+        child<QAction>(&window, "loadproject")->trigger();
+        QCOMPARE(window.projectname, QString("settings"));
+    }
     QCOMPARE(window.projectpath, hostfile);
     const QString title = window.windowTitle();
     const QList<QList<int>> zones = window.zones;
@@ -964,8 +973,9 @@ void TestSettingsDialog::keepingHostFolderReadsNothing()
     QCOMPARE(window.windowTitle(), title);
     QCOMPARE(window.zones, zones);
     QCOMPARE(drawnskin(window), drawn);
-    QVERIFY(child<QAction>(&window, "loaddefaultproject")->isChecked());
-    QVERIFY(!child<QAction>(&window, "actionDefault")->isEnabled());
+    // As Load Project left them, or as Project > Default.
+    QCOMPARE(child<QAction>(&window, "loaddefaultproject")->isChecked(), !loaded);
+    QCOMPARE(child<QAction>(&window, "actionDefault")->isEnabled(), loaded);
 }
 
 QTEST_MAIN(TestSettingsDialog)
