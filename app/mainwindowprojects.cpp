@@ -34,6 +34,23 @@ QString readbackproblem(const fileio::XmlRead &read, const QString &hostfile)
     return shownpath(hostfile) + " with this project would not read back as the project applied to it.";
 }
 
+// The file picked in the Save As dialog, "" when it is cancelled. The
+// dialog opens in folder, or at again, a file the user would not replace.
+QString chosensavefile(QWidget *parent, const QString &folder, const QString &again)
+{
+    QFileDialog dialog(parent, MainWindow::tr("Save Project As.."), folder, projectfilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!again.isEmpty()) {
+        dialog.setDirectory(QFileInfo(again).absolutePath());
+        dialog.selectFile(QFileInfo(again).fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
 } // namespace
 
 // Choosing a project
@@ -152,17 +169,7 @@ void MainWindow::on_projectsaveas_triggered()
     // Answering No brings the dialog back at that file, to pick another name.
     QString kept;
     for (;;) {
-        QFileDialog dialog(this, tr("Save Project As.."), projectsdir, projectfilter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("xml"));
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (!kept.isEmpty()) {
-            dialog.setDirectory(QFileInfo(kept).absolutePath());
-            dialog.selectFile(QFileInfo(kept).fileName());
-        }
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        const QString chosen = dialog.selectedFiles().value(0);
+        const QString chosen = chosensavefile(this, projectsdir, kept);
         if (chosen.isEmpty())
             return;
         const QString target = projectfile::savedfilename(chosen);
