@@ -951,10 +951,14 @@ void TestSettingsDialog::keepingHostFolderReadsNothing()
     QFETCH(bool, loaded);
     const QString hostfile = hostfolder() + "/settings.xml";
     QVERIFY(testsupport::writeFile(hostfile, atstart));
-    MessageBoxDriver startup;
     MainWindow window;
-    window.show();
-    QVERIFY(windowwait::placedworkdone(&window));
+    {
+        // Answers the start's box of refused settings, and is gone before
+        // the Settings save: it would take a box from the driver there.
+        MessageBoxDriver startup;
+        window.show();
+        QVERIFY(windowwait::placedworkdone(&window));
+    }
     if (loaded) {
         FileDialogDriver load(hostfile);
         child<QAction>(&window, "loadproject")->trigger();
